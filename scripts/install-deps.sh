@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Tavigo needs.
+# Idempotent: packages already present are skipped, and nothing is done when all are there.
+set -euo pipefail
+
+packages=(
+  # toolchain and build
+  cmake ninja-build g++ clang-14 libclang-rt-14-dev lld-14 ccache pkg-config
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # platform libraries
+  libsystemd-dev libudev-dev libxcb1-dev libxcb-screensaver0-dev libxcb-xtest0-dev libxcb-dpms0-dev
+  libpulse-dev
+  # real peers the tests talk to
+  dbus dbus-x11 python3-dbusmock systemd xvfb xdotool x11-xserver-utils sudo pkexec
+)
+
+missing=()
+for pkg in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$pkg")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: every package is present"
+  exit 0
+fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=(sudo)
+fi
+
+echo "install-deps: installing ${missing[*]}"
+"${as_root[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

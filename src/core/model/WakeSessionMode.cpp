@@ -1,0 +1,70 @@
+#include "core/model/WakeSessionMode.h"
+
+#include "core/json/JsonUnion.h"
+
+namespace tavigo {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+QJsonObject payloadOf(const WakeSessionMode& mode) {
+    using M = WakeSessionMode;
+    return std::visit(Overloaded{
+                          [](const M::Indefinitely&) { return QJsonObject{}; },
+                          [](const M::Duration& c) { return QJsonObject{{"seconds", c.seconds}}; },
+                          [](const M::UntilTime& c) {
+                              return QJsonObject{{"hour", c.hour}, {"minute", c.minute}};
+                          },
+                          [](const M::WhileAppRunning& c) {
+                              return QJsonObject{{"bundleIdentifier", c.bundleIdentifier}, {"appName", c.appName}};
+                          },
+                          [](const M::WhileFileActive& c) {
+                              return QJsonObject{{"path", c.path}, {"idleGraceSeconds", c.idleGraceSeconds}};
+                          },
+                          [](const M::UntilBatteryPercent& c) {
+                              return QJsonObject{{"minimumPercent", c.minimumPercent}};
+                          },
+                      },
+                      mode.value);
+}
+
+// Braced initialisers evaluate left to right, so fields are read, and errors reported, in order.
+WakeSessionMode readCase(std::size_t index, JsonObjectReader& payload) {
+    using M = WakeSessionMode;
+    switch (index) {
+        case 1:
+            return {M::Duration{payload.required<double>(u"seconds")}};
+        case 2:
+            return {M::UntilTime{payload.required<int>(u"hour"), payload.required<int>(u"minute")}};
+        case 3:
+            return {M::WhileAppRunning{payload.required<QString>(u"bundleIdentifier"),
+                                       payload.required<QString>(u"appName")}};
+        case 4:
+            return {M::WhileFileActive{payload.required<QString>(u"path"),
+                                       payload.required<double>(u"idleGraceSeconds")}};
+        case 5:
+            return {M::UntilBatteryPercent{payload.required<int>(u"minimumPercent")}};
+        default:
+            return {M::Indefinitely{}};
+    }
+}
+
+}  // namespace
+
+QString WakeSessionMode::kindKey() const {
+    return QLatin1StringView(caseNames[value.index()]);
+}
+
+QJsonValue JsonCodec<WakeSessionMode>::write(const WakeSessionMode& mode) {
+    return jsonUnion(mode.kindKey(), payloadOf(mode));
+}
+
+JsonResult<WakeSessionMode> JsonCodec<WakeSessionMode>::read(const QJsonValue& json, const QString& path) {
+    return readJsonUnion<WakeSessionMode>(json, path, WakeSessionMode::caseNames, readCase);
+}
+
+}  // namespace tavigo

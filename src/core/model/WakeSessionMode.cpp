@@ -1,15 +1,11 @@
 #include "core/model/WakeSessionMode.h"
 
+#include "core/Overloaded.h"
 #include "core/json/JsonUnion.h"
 
 namespace tavigo {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 QJsonObject payloadOf(const WakeSessionMode& mode) {
     using M = WakeSessionMode;

@@ -55,6 +55,32 @@ TEST_F(QuorLocalizationStoreTest, FlatCatalogMergedOverTheFolders) {
     EXPECT_EQ(resolve("Quit", QuorLanguage::fr), QStringLiteral("Quit"));
 }
 
+// German: a compressed pack with a template in the app's folder, beside a plain file that must not be
+// read, and a pack with more templates in the shared "Custom" folder.
+TEST_F(QuorLocalizationStoreTest, CompressedPackAndCustomTemplates) {
+    struct Case {
+        const char* english;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Stop", "Stoppen"},
+        {"Dashboard", "Dashboard"},
+        {"Triggers", "Auslöser"},
+        {"Settings", "Optionen"},
+        {"Battery", "Akku"},
+        {"Extended session by +25 min", "Sitzung um +25 min verlängert"},
+        {"Rule Night shift started", "Regel Night shift gestartet"},
+        {"Rule started", "Rule started"},
+        {"45 minutes left", "Noch 45 Minuten"},
+        {"Copy notes.txt to Backup", "notes.txt nach Backup kopieren"},
+        {"Moved 3 of 5 files to Archive", "Archive: 3 von 5 Dateien verschoben"},
+        {"Renamed {1} to B", "B (vorher {1})"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resolve(c.english, QuorLanguage::de), QString::fromUtf8(c.expected)) << c.english;
+    }
+}
+
 TEST_F(QuorLocalizationStoreTest, MissingCatalogGivesEnglish) {
     EXPECT_EQ(resolve("Stop", QuorLanguage::es, "Durdur"), QStringLiteral("Stop"));
     EXPECT_TRUE(store_.catalog(QuorLanguage::es)->isEmpty());
@@ -100,6 +126,19 @@ TEST_F(QuorLocalizationStoreTest, CustomPackMayBeAPackAndABadOneChangesNothing) 
     EXPECT_FALSE(store_.loadJSONPack(temporaryFile(QStringLiteral("text.json"), "not json")));
     EXPECT_FALSE(store_.loadJSONPack(QDir(temporary_.path()).filePath(QStringLiteral("absent.json"))));
     EXPECT_EQ(resolve("Awake", QuorLanguage::en), QStringLiteral("Alert"));
+}
+
+TEST_F(QuorLocalizationStoreTest, CustomPackMayBeCompressed) {
+    const Result<qsizetype, QString> loaded =
+        store_.loadJSONPack(fixtures + QStringLiteral("/custom-pack.json.LZFSE"));
+    ASSERT_TRUE(loaded) << loaded.error().toStdString();
+    EXPECT_EQ(*loaded, 9);
+    EXPECT_EQ(resolve("Quit", QuorLanguage::fr), QStringLiteral("Beenden"));
+
+    const Result<qsizetype, QString> refused =
+        store_.loadJSONPack(temporaryFile(QStringLiteral("bad.lzfse"), "bvxN not a stream"));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(resolve("Quit", QuorLanguage::fr), QStringLiteral("Beenden"));
 }
 
 TEST_F(QuorLocalizationStoreTest, CatalogsAreCachedUntilReloadedOrAFolderIsRegistered) {

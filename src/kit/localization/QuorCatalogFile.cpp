@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "kit/lzfse/LzfseDecoder.h"
+
 namespace tavigo {
 
 Result<QByteArray, QString> readQuorCatalogFile(const QString& path) {
@@ -12,7 +14,15 @@ Result<QByteArray, QString> readQuorCatalogFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return fail(file.errorString());
     }
-    return file.readAll();
+    const QByteArray content = file.readAll();
+    if (QFileInfo(path).suffix().compare(u"lzfse", Qt::CaseInsensitive) != 0) {
+        return content;
+    }
+    Result<QByteArray, LzfseError> decompressed = decodeLzfse(content);
+    if (!decompressed) {
+        return fail(decompressed.error().message);
+    }
+    return std::move(decompressed).value();
 }
 
 std::optional<QuorLocalizationPack> decodeQuorCatalog(const QByteArray& data) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "ScopedEnvironmentVariable.h"
 #include "kit/logging/QuorAppLogger.h"
 
 namespace tavigo {
@@ -256,7 +257,7 @@ TEST_F(QuorAppLoggerTest, FailedWriteDropsTheRecordWithOneLineOnStandardError) {
 
 TEST(QuorAppLoggerDefaults, DefaultFolderIsUnderTheDataHome) {
     QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    const testing::ScopedEnvironmentVariable home("XDG_DATA_HOME", dataHome.path().toUtf8());
     const QuorAppLogger logger(QStringLiteral("Tavigo"));
     EXPECT_EQ(logger.logDirectory(), dataHome.path() + QStringLiteral("/Kelvane/Tavigo/logs"));
     EXPECT_EQ(logger.currentLogFile(), dataHome.path() + QStringLiteral("/Kelvane/Tavigo/logs/tavigo.log"));

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <thread>
 
+#include "ScopedEnvironmentVariable.h"
 #include "kit/localization/QuorLanguagePreference.h"
 #include "kit/localization/QuorLocalizationStore.h"
 
@@ -13,16 +17,8 @@ namespace {
 class QuorLanguagePreferenceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The system prefers Korean in every test here.
-        qputenv("LANGUAGE", "");
-        qputenv("LC_ALL", "ko_KR.UTF-8");
         QObject::connect(&preference_, &QuorLanguagePreference::languageDidChange,
                          [this](QuorLanguage language) { announced_.push_back(language); });
-    }
-
-    void TearDown() override {
-        qunsetenv("LANGUAGE");
-        qunsetenv("LC_ALL");
     }
 
     void storeRaw(const QString& value) {
@@ -36,6 +32,9 @@ class QuorLanguagePreferenceTest : public ::testing::Test {
             .toString();
     }
 
+    // The system prefers Korean in every test here.
+    testing::ScopedEnvironmentVariable language_{"LANGUAGE", ""};
+    testing::ScopedEnvironmentVariable locale_{"LC_ALL", "ko_KR.UTF-8"};
     QTemporaryDir folder_;
     QString settingsFile_ = QDir(folder_.path()).filePath(QStringLiteral("Tavigo.conf"));
     QuorLocalizationStore store_{{}, QuorCatalogFolders{folder_.path(), {}, {}}};
@@ -111,9 +110,34 @@ TEST_F(QuorLanguagePreferenceTest, SetCurrentPreloadsTheCatalog) {
     EXPECT_EQ(store_.resolve(QStringLiteral("Stop"), {}, QuorLanguage::it), QStringLiteral("Ferma"));
 }
 
+TEST(QuorLanguagePreferenceThreads, ChangeOnAWorkerThreadReachesAReceiverOnTheMainThread) {
+    int argc = 1;
+    char name[] = "tavigo_kit_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    QTemporaryDir folder;
+    QuorLocalizationStore store({}, QuorCatalogFolders{folder.path(), {}, {}});
+    QuorLanguagePreference preference(store, QDir(folder.path()).filePath(QStringLiteral("Tavigo.conf")));
+    QObject receiver;
+    std::optional<QuorLanguage> received;
+    std::thread::id receivedOn;
+    QObject::connect(&preference, &QuorLanguagePreference::languageDidChange, &receiver,
+                     [&](QuorLanguage language) {
+                         received = language;
+                         receivedOn = std::this_thread::get_id();
+                         application.quit();
+                     });
+    std::thread worker([&preference] { preference.setCurrent(QuorLanguage::fi); });
+    worker.join();
+    QTimer::singleShot(10000, &application, &QCoreApplication::quit);
+    application.exec();
+    EXPECT_EQ(received, QuorLanguage::fi);
+    EXPECT_EQ(receivedOn, std::this_thread::get_id());
+}
+
 TEST(QuorLanguagePreferenceLocation, StandardSettingsFileIsTheAppsQSettings) {
     QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    const testing::ScopedEnvironmentVariable home("XDG_CONFIG_HOME", configHome.path().toUtf8());
     EXPECT_EQ(QuorLanguagePreference::standardSettingsFile(),
               configHome.path() + QStringLiteral("/Kelvane/Tavigo.conf"));
 }

@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 
+#include "ScopedEnvironmentVariable.h"
 #include "kit/localization/QuorLanguage.h"
 #include "kit/localization/QuorLanguageSelection.h"
 
@@ -115,21 +116,19 @@ TEST(QuorLanguage, SystemTagsFollowTheLinuxLocaleVariables) {
 }
 
 TEST(QuorLanguage, SystemResolvedLanguageComesFromTheEnvironment) {
-    qputenv("LANGUAGE", "xx:nn_NO");
-    qputenv("LC_ALL", "fr_FR.UTF-8");
+    const testing::ScopedEnvironmentVariable language("LANGUAGE", "xx:nn_NO");
+    const testing::ScopedEnvironmentVariable locale("LC_ALL", "fr_FR.UTF-8");
     EXPECT_EQ(quorSystemResolvedLanguage(), QuorLanguage::nb);
     EXPECT_EQ(QuorLanguageSelection::system().resolvedLanguage(), QuorLanguage::nb);
     EXPECT_EQ(QuorLanguageSelection::explicitLanguage(QuorLanguage::ja).resolvedLanguage(), QuorLanguage::ja);
     EXPECT_NE(QuorLanguageSelection::system(), QuorLanguageSelection::explicitLanguage(QuorLanguage::nb));
     EXPECT_NE(qHash(QuorLanguageSelection::system()),
               qHash(QuorLanguageSelection::explicitLanguage(QuorLanguage::ar)));
-    qunsetenv("LANGUAGE");
-    qunsetenv("LC_ALL");
 }
 
 TEST(QuorLanguage, JsonReadingNeverFails) {
-    qputenv("LANGUAGE", "");
-    qputenv("LC_ALL", "ko_KR.UTF-8");
+    const testing::ScopedEnvironmentVariable language("LANGUAGE", "");
+    const testing::ScopedEnvironmentVariable locale("LC_ALL", "ko_KR.UTF-8");
     const std::pair<QJsonValue, QuorLanguage> cases[] = {
         {QJsonValue(QStringLiteral("pt-PT")), QuorLanguage::ptPT},
         {QJsonValue(QStringLiteral(" de_CH\n")), QuorLanguage::de},
@@ -144,8 +143,6 @@ TEST(QuorLanguage, JsonReadingNeverFails) {
         EXPECT_EQ(*language, expected) << json.toString().toStdString();
     }
     EXPECT_EQ(toJson(QuorLanguage::zhHant), QJsonValue(QStringLiteral("zh-Hant")));
-    qunsetenv("LANGUAGE");
-    qunsetenv("LC_ALL");
 }
 
 }  // namespace

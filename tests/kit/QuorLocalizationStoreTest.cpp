@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "ScopedEnvironmentVariable.h"
 #include "kit/localization/QuorLocalizationStore.h"
 
 namespace tavigo {
@@ -195,7 +196,7 @@ TEST_F(QuorLocalizationStoreTest, ResolvesFromManyThreadsWhileTheCacheIsEmptied)
 
 TEST(QuorLocalizationStoreShared, QuorTextUsesTheSharedStore) {
     QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    const testing::ScopedEnvironmentVariable home("XDG_DATA_HOME", dataHome.path().toUtf8());
     QuorLocalizationStore& store = QuorLocalizationStore::shared();
     EXPECT_EQ(&store, &QuorLocalizationStore::shared());
     EXPECT_EQ(store.sharedSuiteLocalizationsDirectory(),

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "core/Result.h"
+#include "platform/clamshell/ChildProcess.h"
+#include "platform/clamshell/ClamshellActivationError.h"
+#include "platform/clamshell/ClamshellAuthorizationStatus.h"
+
+namespace tavigo {
+
+using ClamshellAuthorizationResult = Result<std::monostate, ClamshellActivationError>;
+
+// Installs, checks and removes the one-time authorization of closed-display mode: a root-owned copy
+// of the guard helper and a sudoers rule that lets exactly one user run exactly that helper without a
+// password. The administrator step runs one shell command through pkexec, so the desktop's polkit
+// agent asks for the password; everything after it goes through `sudo -n`, which never prompts.
+// Holds no mutable state; every call may block on a child process.
+class ClamshellAuthorizationInstaller {
+public:
+    // Runs a command line as administrator; absent when it could not be started. The output is what
+    // the command wrote on standard error.
+    using AdminCommandRunner = std::function<std::optional<ProcessRun>(const QStringList& commandLine)>;
+
+    static constexpr int requiredHelperVersion = 2;
+    static inline const QString installedHelperPath =
+        QStringLiteral("/usr/local/libexec/tavigo/com.kelvane.tavigo.clamshell-guard");
+    static inline const QString runtimeRootPath = QStringLiteral("/run/tavigo-clamshell");
+    static inline const QString sudoersDirectoryPath = QStringLiteral("/etc/sudoers.d");
+    static inline const QString sudoersFilePrefix = QStringLiteral("tavigo-clamshell");
+    // pkexec's exit status when the user dismissed the password dialog.
+    static constexpr int pkexecDismissedStatus = 126;
+
+    // The app passes the constants above; tests pass folders of their own and a runner that needs no
+    // polkit agent. The installed helper must have been built for the same runtime root.
+    explicit ClamshellAuthorizationInstaller(QString helperPath = installedHelperPath,
+                                             QString runtimeRoot = runtimeRootPath,
+                                             QString sudoersDirectory = sudoersDirectoryPath,
+                                             AdminCommandRunner runAdminCommand = runWithPkexec);
+
+    [[nodiscard]] const QString& helperPath() const { return helperPath_; }
+    [[nodiscard]] const QString& runtimeRoot() const { return runtimeRoot_; }
+    // The single rule file of an earlier layout, removed on install and revoke.
+    [[nodiscard]] QString legacySudoersPath() const;
+
+    [[nodiscard]] ClamshellAuthorizationStatus authorizationStatus() const;
+    [[nodiscard]] std::optional<ProcessRun> runPasswordlessHelper(const QStringList& arguments,
+                                                                  bool captureOutput) const;
+    // Starts "run PARENT_PID SESSION" without waiting; absent when the helper is not secure or sudo
+    // could not be started.
+    [[nodiscard]] std::unique_ptr<ChildProcess> spawnPasswordlessGuard(int parentPID, const QString& sessionID) const;
+    ClamshellAuthorizationResult installPersistentAuthorization(const QString& bundledScriptPath,
+                                                                const std::optional<QString>& username) const;
+    ClamshellAuthorizationResult revokePersistentAuthorization(const std::optional<QString>& username) const;
+    ClamshellAuthorizationResult executeAdminShellCommand(const QString& command) const;
+
+    [[nodiscard]] std::optional<QString> sudoersFilePath(const QString& username) const;
+    [[nodiscard]] std::optional<QString> buildInstallShellCommand(const QString& bundledScriptPath,
+                                                                  const QString& username,
+                                                                  const QString& helperPath) const;
+    [[nodiscard]] std::optional<QString> buildRevokeShellCommand(const QString& username, const QString& helperPath,
+                                                                 const QString& runtimeRoot) const;
+
+    // Regular file, not a link, owner and group root, owner-executable, not writable by group or others.
+    [[nodiscard]] static bool isHelperFileSecure(const QString& path);
+    [[nodiscard]] static std::optional<QString> validatedUsername(const QString& name);
+    [[nodiscard]] static bool isValidHelperInstallPath(const QString& path);
+    [[nodiscard]] static std::optional<QString> sudoersFileName(const QString& username);
+    [[nodiscard]] static std::optional<QStringList> sudoersRuleLines(const QString& username,
+                                                                     const QString& helperPath);
+    [[nodiscard]] static std::optional<QString> buildSudoersRule(const QString& username, const QString& helperPath);
+    // The text as one shell word, whatever it holds.
+    [[nodiscard]] static QString shellSingleQuote(const QString& text);
+    // The command line that runs a shell command as administrator through pkexec.
+    [[nodiscard]] static QStringList buildAdminCommandLine(const QString& shellCommand);
+    // Maps how the administrator command ended to success, `userCancelled` or `authorizationFailed`.
+    [[nodiscard]] static ClamshellAuthorizationResult adminCommandOutcome(const std::optional<ProcessRun>& run);
+    static std::optional<ProcessRun> runWithPkexec(const QStringList& commandLine);
+
+private:
+    [[nodiscard]] QStringList sudoCommandLine(const QStringList& arguments) const;
+
+    QString helperPath_;
+    QString runtimeRoot_;
+    QString sudoersDirectory_;
+    AdminCommandRunner runAdminCommand_;
+};
+
+}  // namespace tavigo

@@ -1,0 +1,305 @@
+#include "platform/clamshell/ClamshellGuardService.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <chrono>
+#include <thread>
+
+namespace tavigo {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kActivationDeadline = 2500ms;
+constexpr auto kControlPollInterval = 25ms;
+constexpr auto kRestoreDeadline = 1000ms;
+constexpr int kLogindCallTimeoutMs = 2000;
+
+const QString kNoACAtStart = QStringLiteral("no_ac_at_start");
+
+using ActivationResult = Result<ClamshellActivationOutcome, ClamshellActivationError>;
+
+ActivationResult failureForReason(const QString& reason) {
+    if (reason == kNoACAtStart) {
+        return fail(ClamshellActivationError::noACPower());
+    }
+    return fail(ClamshellActivationError::guardFailedToStart(reason));
+}
+
+// A control file's text, trimmed; absent when the file is missing or empty.
+std::optional<QString> readControlText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(file.readAll()).trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+std::optional<int> parseGuardPID(const QString& text) {
+    bool ok = false;
+    const int pid = text.toInt(&ok, 10);
+    return ok ? std::optional(pid) : std::nullopt;
+}
+
+bool isGuardLidInhibitor(const QString& what, const QString& who, const QString& mode) {
+    return who == ClamshellGuardService::guardInhibitorWho && mode == QLatin1String("block") &&
+           what.split(u':').contains(QLatin1String("handle-lid-switch"));
+}
+
+}  // namespace
+
+ClamshellGuardService::ClamshellGuardService(ClamshellAuthorizationInstaller installer, QDBusConnection systemBus,
+                                             QString userName, QStringList resourceFolders)
+    : installer_(std::move(installer)),
+      systemBus_(std::move(systemBus)),
+      userName_(std::move(userName)),
+      resourceFolders_(std::move(resourceFolders)) {}
+
+ClamshellGuardService::~ClamshellGuardService() {
+    requestStopSynchronously(ClamshellDeactivationReason::parentExited);
+}
+
+QString ClamshellGuardService::currentUserName() {
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+ClamshellEligibility ClamshellGuardService::evaluateEligibility(const BatteryPowerState& power,
+                                                                WakeThermalLevel thermal) {
+    if (!power.hasBattery) {
+        return ClamshellEligibility::notApplicableDesktop;
+    }
+    if (!power.isPluggedIn) {
+        return ClamshellEligibility::blockedNoACPower;
+    }
+    if (thermal == WakeThermalLevel::serious || thermal == WakeThermalLevel::critical) {
+        return ClamshellEligibility::blockedThermal;
+    }
+    return ClamshellEligibility::eligible;
+}
+
+bool ClamshellGuardService::isKernelSleepDisabled() const {
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"));
+    const QDBusMessage reply = systemBus_.call(call, QDBus::Block, kLogindCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return false;
+    }
+    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
+    bool found = false;
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString what, who, why, mode;
+        uint uid = 0, pid = 0;
+        list.beginStructure();
+        list >> what >> who >> why >> mode >> uid >> pid;
+        list.endStructure();
+        found = found || isGuardLidInhibitor(what, who, mode);
+    }
+    list.endArray();
+    return found;
+}
+
+std::optional<QString> ClamshellGuardService::bundledGuardScriptURL() const {
+    for (const QString& folder : resourceFolders_) {
+        const QFileInfo script(folder + u'/' + guardScriptName);
+        if (script.isFile() && script.isExecutable()) {
+            return script.absoluteFilePath();
+        }
+    }
+    return std::nullopt;
+}
+
+bool ClamshellGuardService::hasActiveGuardSession() const {
+    std::lock_guard lock(lock_);
+    return activeSession_.has_value();
+}
+
+ClamshellAuthorizationStatus ClamshellGuardService::authorizationStatus() const {
+    return installer_.authorizationStatus();
+}
+
+std::optional<ClamshellGuardService::GuardSession> ClamshellGuardService::takeActiveSession() {
+    std::lock_guard lock(lock_);
+    return std::exchange(activeSession_, std::nullopt);
+}
+
+void ClamshellGuardService::clearSessionIfCurrent(const QString& id) {
+    std::lock_guard lock(lock_);
+    if (activeSession_ && activeSession_->id == id) {
+        activeSession_.reset();
+    }
+}
+
+QString ClamshellGuardService::controlFile(const QString& sessionID, const QString& name) const {
+    return installer_.runtimeRoot() + u'/' + sessionID + u'/' + name;
+}
+
+void ClamshellGuardService::stopSession(const GuardSession& session, ClamshellDeactivationReason reason) const {
+    // A failed stop is not reported: the controller checks isKernelSleepDisabled afterwards.
+    (void)installer_.runPasswordlessHelper({QStringLiteral("stop"), session.id, enumToString(reason)}, false);
+}
+
+void ClamshellGuardService::stopHeldSession() {
+    if (auto session = takeActiveSession()) {
+        stopSession(*session, ClamshellDeactivationReason::userStopped);
+    }
+}
+
+ClamshellAuthorizationResult ClamshellGuardService::installOnWorker(const std::optional<QString>& scriptURL) const {
+    const auto script = scriptURL ? scriptURL : bundledGuardScriptURL();
+    if (!script) {
+        return fail(ClamshellActivationError::guardScriptMissing());
+    }
+    return installer_.installPersistentAuthorization(*script, userName_);
+}
+
+ClamshellAuthorizationResult ClamshellGuardService::installPersistentAuthorization(
+    const std::optional<QString>& scriptURL) {
+    return operationQueue_.runAndWait([&] { return installOnWorker(scriptURL); });
+}
+
+ClamshellAuthorizationResult ClamshellGuardService::revokePersistentAuthorization() {
+    return operationQueue_.runAndWait([&] {
+        stopHeldSession();
+        return installer_.revokePersistentAuthorization(userName_);
+    });
+}
+
+ActivationResult ClamshellGuardService::activate(const std::optional<QString>& scriptURL, int parentPID,
+                                                 bool allowAdminPrompt) {
+    return operationQueue_.runAndWait([&] { return activateOnWorker(scriptURL, parentPID, allowAdminPrompt); });
+}
+
+ActivationResult ClamshellGuardService::activateOnWorker(const std::optional<QString>& scriptURL, int parentPID,
+                                                         bool allowAdminPrompt) {
+    stopHeldSession();
+    bool authorizedJustNow = false;
+    if (!installer_.authorizationStatus().isAuthorized()) {
+        if (!allowAdminPrompt) {
+            return fail(ClamshellActivationError::authorizationRequired());
+        }
+        if (auto installed = installOnWorker(scriptURL); !installed) {
+            return fail(installed.error());
+        }
+        authorizedJustNow = true;
+    }
+    GuardSession session{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), nullptr, std::nullopt};
+    session.process = installer_.spawnPasswordlessGuard(parentPID, session.id);
+    if (!session.process) {
+        return fail(ClamshellActivationError::guardFailedToStart(QStringLiteral("spawn_failed")));
+    }
+    return awaitGuard(std::move(session), authorizedJustNow);
+}
+
+ActivationResult ClamshellGuardService::awaitGuard(GuardSession session, bool authorizedJustNow) {
+    const QString activePath = controlFile(session.id, QStringLiteral("active"));
+    const QString reasonPath = controlFile(session.id, QStringLiteral("reason"));
+    const auto deadline = std::chrono::steady_clock::now() + kActivationDeadline;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const auto active = readControlText(activePath)) {
+            session.guardPID = parseGuardPID(*active);
+            const ClamshellActivationOutcome outcome{session.guardPID, authorizedJustNow};
+            std::lock_guard lock(lock_);
+            activeSession_ = std::move(session);
+            return outcome;
+        }
+        if (const auto reason = readControlText(reasonPath)) {
+            return failureForReason(*reason);
+        }
+        if (const auto status = session.process->exitStatus()) {
+            if (const auto reason = readControlText(reasonPath)) {
+                return failureForReason(*reason);
+            }
+            return fail(ClamshellActivationError::guardFailedToStart(QStringLiteral("exit_") + QString::number(*status)));
+        }
+        std::this_thread::sleep_for(kControlPollInterval);
+    }
+    if (isKernelSleepDisabled()) {
+        std::lock_guard lock(lock_);
+        activeSession_ = std::move(session);
+        return ClamshellActivationOutcome{std::nullopt, authorizedJustNow};
+    }
+    stopSession(session, ClamshellDeactivationReason::userStopped);
+    // A guard that started later than the stop could see it would run on: end it through sudo.
+    session.process->terminate();
+    return fail(ClamshellActivationError::guardFailedToStart(QStringLiteral("timeout")));
+}
+
+void ClamshellGuardService::requestStop(ClamshellDeactivationReason reason, std::function<void()> completion) {
+    auto session = takeActiveSession();
+    if (!session) {
+        if (completion) {
+            completion();
+        }
+        return;
+    }
+    operationQueue_.post([this, session = std::move(*session), reason, completion = std::move(completion)] {
+        stopSession(session, reason);
+        if (completion) {
+            completion();
+        }
+    });
+}
+
+void ClamshellGuardService::requestStopSynchronously(ClamshellDeactivationReason reason) {
+    if (auto session = takeActiveSession()) {
+        stopSession(*session, reason);
+    }
+}
+
+std::optional<ClamshellDeactivationReason> ClamshellGuardService::pollUnexpectedExit() {
+    std::optional<GuardSession> session;
+    {
+        std::lock_guard lock(lock_);
+        session = activeSession_;
+    }
+    if (!session) {
+        return std::nullopt;
+    }
+    if (const auto reason = readControlText(controlFile(session->id, QStringLiteral("reason")))) {
+        clearSessionIfCurrent(session->id);
+        return clamshellDeactivationReason(*reason);
+    }
+    const bool processRuns = !session->process || session->process->isRunning();
+    const bool alive = (processRuns && QFileInfo::exists(controlFile(session->id, QStringLiteral("active")))) ||
+                       isKernelSleepDisabled();
+    if (alive) {
+        return std::nullopt;
+    }
+    clearSessionIfCurrent(session->id);
+    return ClamshellDeactivationReason::unknown;
+}
+
+bool ClamshellGuardService::forceRestoreNormalSleep() {
+    return operationQueue_.runAndWait([this] {
+        stopHeldSession();
+        if (installer_.authorizationStatus().isAuthorized()) {
+            (void)installer_.runPasswordlessHelper({QStringLiteral("restore")}, false);
+        }
+        return waitUntilSleepRestored();
+    });
+}
+
+bool ClamshellGuardService::waitUntilSleepRestored() const {
+    // logind drops an inhibitor when it notices the closed descriptor, a moment after the guard ended.
+    const auto deadline = std::chrono::steady_clock::now() + kRestoreDeadline;
+    while (isKernelSleepDisabled()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kControlPollInterval);
+    }
+    return true;
+}
+
+}  // namespace tavigo

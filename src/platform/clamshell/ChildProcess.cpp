@@ -49,7 +49,8 @@ pid_t spawn(const QStringList& commandLine, int captureFd, int captureStream) {
         if (stream == captureStream && captureFd >= 0) {
             posix_spawn_file_actions_adddup2(&actions, captureFd, stream);
         } else {
-            posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == 0 ? O_RDONLY : O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == 0 ? O_RDONLY : O_WRONLY,
+                                             0);
         }
     }
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
@@ -89,7 +90,8 @@ std::optional<ProcessRun> ChildProcess::run(const QStringList& commandLine, Capt
     if (pipeFds[0] >= 0) {
         char buffer[4096];
         ssize_t count = 0;
-        while (pid >= 0 && ((count = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))) {
+        while (pid >= 0 &&
+               ((count = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))) {
             if (count > 0) {
                 bytes.append(buffer, count);
             }

@@ -24,7 +24,7 @@ struct ProcessRun {
 // except the one captured, and none of our other descriptors. Any thread may ask whether it still
 // runs. Destroyed before it ended, it is waited for in the background so that it never stays a zombie.
 class ChildProcess {
-public:
+  public:
     enum class Capture { nothing, standardOutput, standardError };
 
     // Starts commandLine[0] with the rest as its arguments; absent when it cannot be started.
@@ -46,7 +46,7 @@ public:
     // Asks it to end (SIGTERM); does nothing once it has ended.
     void terminate();
 
-private:
+  private:
     explicit ChildProcess(pid_t pid) : pid_(pid) {}
     // Collects the exit status if the process has ended; call with the mutex held.
     void reapIfEnded();

@@ -33,8 +33,8 @@ struct ClamshellActivationError {
         bool operator==(const NoACPower&) const = default;
     };
 
-    using Value = std::variant<ControlDirectoryFailed, AuthorizationFailed, GuardFailedToStart, GuardScriptMissing,
-                               UserCancelled, AuthorizationRequired, NoACPower>;
+    using Value = std::variant<ControlDirectoryFailed, AuthorizationFailed, GuardFailedToStart,
+                               GuardScriptMissing, UserCancelled, AuthorizationRequired, NoACPower>;
 
     Value value;
 

@@ -119,9 +119,8 @@ QString ClamshellAuthorizationInstaller::shellSingleQuote(const QString& text) {
     return u'\'' + QString(text).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
 }
 
-std::optional<QString> ClamshellAuthorizationInstaller::buildInstallShellCommand(const QString& bundledScriptPath,
-                                                                                 const QString& username,
-                                                                                 const QString& helperPath) const {
+std::optional<QString> ClamshellAuthorizationInstaller::buildInstallShellCommand(
+    const QString& bundledScriptPath, const QString& username, const QString& helperPath) const {
     const auto lines = sudoersRuleLines(username, helperPath);
     const auto rulePath = sudoersFilePath(username);
     if (bundledScriptPath.isEmpty() || !lines || !rulePath) {
@@ -138,14 +137,16 @@ std::optional<QString> ClamshellAuthorizationInstaller::buildInstallShellCommand
     QStringList commands{
         QStringLiteral("set -eu"),
         QStringLiteral("/bin/mkdir -p ") + shellSingleQuote(parentFolder(helperPath)),
-        QStringLiteral("/usr/bin/install -o root -g root -m 755 ") + shellSingleQuote(bundledScriptPath) + u' ' +
-            shellSingleQuote(helperPath),
+        QStringLiteral("/usr/bin/install -o root -g root -m 755 ") + shellSingleQuote(bundledScriptPath) +
+            u' ' + shellSingleQuote(helperPath),
         QStringLiteral("/bin/mkdir -p ") + directory,
         QStringLiteral("/bin/chown 0:0 ") + directory,
         QStringLiteral("/bin/chmod 755 ") + directory,
-        QStringLiteral("TMP_SUDOERS=\"$(/bin/mktemp ") + directory + QStringLiteral("/.tavigo-clamshell.XXXXXX)\""),
+        QStringLiteral("TMP_SUDOERS=\"$(/bin/mktemp ") + directory +
+            QStringLiteral("/.tavigo-clamshell.XXXXXX)\""),
         QStringLiteral("trap '/bin/rm -f \"$TMP_SUDOERS\"' EXIT"),
-        QStringLiteral("/usr/bin/printf '%s\\n' ") + quotedLines.join(u' ') + QStringLiteral(" > \"$TMP_SUDOERS\""),
+        QStringLiteral("/usr/bin/printf '%s\\n' ") + quotedLines.join(u' ') +
+            QStringLiteral(" > \"$TMP_SUDOERS\""),
         QStringLiteral("/bin/chown 0:0 \"$TMP_SUDOERS\""),
         QStringLiteral("/bin/chmod 440 \"$TMP_SUDOERS\""),
         QStringLiteral("/usr/sbin/visudo -cf \"$TMP_SUDOERS\" >/dev/null"),
@@ -159,9 +160,8 @@ std::optional<QString> ClamshellAuthorizationInstaller::buildInstallShellCommand
     return commands.join(QStringLiteral("; "));
 }
 
-std::optional<QString> ClamshellAuthorizationInstaller::buildRevokeShellCommand(const QString& username,
-                                                                                const QString& helperPath,
-                                                                                const QString& runtimeRoot) const {
+std::optional<QString> ClamshellAuthorizationInstaller::buildRevokeShellCommand(
+    const QString& username, const QString& helperPath, const QString& runtimeRoot) const {
     const auto rulePath = sudoersFilePath(username);
     if (!rulePath || !isValidHelperInstallPath(helperPath) || !isValidHelperInstallPath(runtimeRoot)) {
         return std::nullopt;
@@ -171,24 +171,26 @@ std::optional<QString> ClamshellAuthorizationInstaller::buildRevokeShellCommand(
         QStringLiteral("set -eu"),
         QStringLiteral("if [ -x ") + helper + QStringLiteral(" ]; then ") + helper +
             QStringLiteral(" restore >/dev/null 2>&1 || true; fi"),
-        QStringLiteral("/bin/rm -f ") + shellSingleQuote(*rulePath) + u' ' + shellSingleQuote(legacySudoersPath()),
+        QStringLiteral("/bin/rm -f ") + shellSingleQuote(*rulePath) + u' ' +
+            shellSingleQuote(legacySudoersPath()),
         QStringLiteral("if ! /bin/ls ") + shellSingleQuote(sudoersDirectory_) + u'/' + sudoersFilePrefix +
-            QStringLiteral("-* >/dev/null 2>&1; then /bin/rm -f ") + helper + QStringLiteral("; /bin/rm -rf ") +
-            shellSingleQuote(runtimeRoot) + QStringLiteral("; fi"),
+            QStringLiteral("-* >/dev/null 2>&1; then /bin/rm -f ") + helper +
+            QStringLiteral("; /bin/rm -rf ") + shellSingleQuote(runtimeRoot) + QStringLiteral("; fi"),
     }
         .join(QStringLiteral("; "));
 }
 
 QStringList ClamshellAuthorizationInstaller::buildAdminCommandLine(const QString& shellCommand) {
-    return {kPkexec, QStringLiteral("--disable-internal-agent"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-            shellCommand};
+    return {kPkexec, QStringLiteral("--disable-internal-agent"), QStringLiteral("/bin/sh"),
+            QStringLiteral("-c"), shellCommand};
 }
 
 std::optional<ProcessRun> ClamshellAuthorizationInstaller::runWithPkexec(const QStringList& commandLine) {
     return ChildProcess::run(commandLine, ChildProcess::Capture::standardError);
 }
 
-ClamshellAuthorizationResult ClamshellAuthorizationInstaller::adminCommandOutcome(const std::optional<ProcessRun>& run) {
+ClamshellAuthorizationResult ClamshellAuthorizationInstaller::adminCommandOutcome(
+    const std::optional<ProcessRun>& run) {
     if (!run) {
         return fail(ClamshellActivationError::authorizationFailed(kAuthorizationFailed));
     }
@@ -199,10 +201,12 @@ ClamshellAuthorizationResult ClamshellAuthorizationInstaller::adminCommandOutcom
         return fail(ClamshellActivationError::userCancelled());
     }
     const QString message = run->output.trimmed();
-    return fail(ClamshellActivationError::authorizationFailed(message.isEmpty() ? kAuthorizationFailed : message));
+    return fail(
+        ClamshellActivationError::authorizationFailed(message.isEmpty() ? kAuthorizationFailed : message));
 }
 
-ClamshellAuthorizationResult ClamshellAuthorizationInstaller::executeAdminShellCommand(const QString& command) const {
+ClamshellAuthorizationResult ClamshellAuthorizationInstaller::executeAdminShellCommand(
+    const QString& command) const {
     return adminCommandOutcome(runAdminCommand_(buildAdminCommandLine(command)));
 }
 
@@ -211,8 +215,8 @@ bool ClamshellAuthorizationInstaller::isHelperFileSecure(const QString& path) {
     if (path.isEmpty() || lstat(QFile::encodeName(path).constData(), &status) != 0) {
         return false;
     }
-    return S_ISREG(status.st_mode) && status.st_uid == 0 && status.st_gid == 0 && (status.st_mode & S_IXUSR) != 0 &&
-           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return S_ISREG(status.st_mode) && status.st_uid == 0 && status.st_gid == 0 &&
+           (status.st_mode & S_IXUSR) != 0 && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 QStringList ClamshellAuthorizationInstaller::sudoCommandLine(const QStringList& arguments) const {
@@ -224,16 +228,17 @@ std::optional<ProcessRun> ClamshellAuthorizationInstaller::runPasswordlessHelper
     if (!isHelperFileSecure(helperPath_)) {
         return std::nullopt;
     }
-    return ChildProcess::run(sudoCommandLine(arguments),
-                             captureOutput ? ChildProcess::Capture::standardOutput : ChildProcess::Capture::nothing);
+    return ChildProcess::run(sudoCommandLine(arguments), captureOutput ? ChildProcess::Capture::standardOutput
+                                                                       : ChildProcess::Capture::nothing);
 }
 
-std::unique_ptr<ChildProcess> ClamshellAuthorizationInstaller::spawnPasswordlessGuard(int parentPID,
-                                                                                      const QString& sessionID) const {
+std::unique_ptr<ChildProcess> ClamshellAuthorizationInstaller::spawnPasswordlessGuard(
+    int parentPID, const QString& sessionID) const {
     if (!isHelperFileSecure(helperPath_)) {
         return nullptr;
     }
-    return ChildProcess::start(sudoCommandLine({QStringLiteral("run"), QString::number(parentPID), sessionID}));
+    return ChildProcess::start(
+        sudoCommandLine({QStringLiteral("run"), QString::number(parentPID), sessionID}));
 }
 
 ClamshellAuthorizationStatus ClamshellAuthorizationInstaller::authorizationStatus() const {
@@ -257,7 +262,8 @@ ClamshellAuthorizationResult ClamshellAuthorizationInstaller::installPersistentA
     if (bundledScriptPath.isEmpty() || !script.isFile() || !script.isReadable()) {
         return fail(ClamshellActivationError::guardScriptMissing());
     }
-    const auto command = buildInstallShellCommand(bundledScriptPath, username.value_or(QString()), helperPath_);
+    const auto command =
+        buildInstallShellCommand(bundledScriptPath, username.value_or(QString()), helperPath_);
     if (!command) {
         return fail(ClamshellActivationError::authorizationFailed(
             QStringLiteral("Invalid username or helper install path")));
@@ -276,7 +282,8 @@ ClamshellAuthorizationResult ClamshellAuthorizationInstaller::revokePersistentAu
     const std::optional<QString>& username) const {
     const auto command = buildRevokeShellCommand(username.value_or(QString()), helperPath_, runtimeRoot_);
     if (!command) {
-        return fail(ClamshellActivationError::authorizationFailed(QStringLiteral("Invalid username or helper path")));
+        return fail(
+            ClamshellActivationError::authorizationFailed(QStringLiteral("Invalid username or helper path")));
     }
     return executeAdminShellCommand(*command);
 }

@@ -22,7 +22,7 @@ using ClamshellAuthorizationResult = Result<std::monostate, ClamshellActivationE
 // agent asks for the password; everything after it goes through `sudo -n`, which never prompts.
 // Holds no mutable state; every call may block on a child process.
 class ClamshellAuthorizationInstaller {
-public:
+  public:
     // Runs a command line as administrator; absent when it could not be started. The output is what
     // the command wrote on standard error.
     using AdminCommandRunner = std::function<std::optional<ProcessRun>(const QStringList& commandLine)>;
@@ -53,7 +53,8 @@ public:
                                                                   bool captureOutput) const;
     // Starts "run PARENT_PID SESSION" without waiting; absent when the helper is not secure or sudo
     // could not be started.
-    [[nodiscard]] std::unique_ptr<ChildProcess> spawnPasswordlessGuard(int parentPID, const QString& sessionID) const;
+    [[nodiscard]] std::unique_ptr<ChildProcess> spawnPasswordlessGuard(int parentPID,
+                                                                       const QString& sessionID) const;
     ClamshellAuthorizationResult installPersistentAuthorization(const QString& bundledScriptPath,
                                                                 const std::optional<QString>& username) const;
     ClamshellAuthorizationResult revokePersistentAuthorization(const std::optional<QString>& username) const;
@@ -63,7 +64,8 @@ public:
     [[nodiscard]] std::optional<QString> buildInstallShellCommand(const QString& bundledScriptPath,
                                                                   const QString& username,
                                                                   const QString& helperPath) const;
-    [[nodiscard]] std::optional<QString> buildRevokeShellCommand(const QString& username, const QString& helperPath,
+    [[nodiscard]] std::optional<QString> buildRevokeShellCommand(const QString& username,
+                                                                 const QString& helperPath,
                                                                  const QString& runtimeRoot) const;
 
     // Regular file, not a link, owner and group root, owner-executable, not writable by group or others.
@@ -73,16 +75,18 @@ public:
     [[nodiscard]] static std::optional<QString> sudoersFileName(const QString& username);
     [[nodiscard]] static std::optional<QStringList> sudoersRuleLines(const QString& username,
                                                                      const QString& helperPath);
-    [[nodiscard]] static std::optional<QString> buildSudoersRule(const QString& username, const QString& helperPath);
+    [[nodiscard]] static std::optional<QString> buildSudoersRule(const QString& username,
+                                                                 const QString& helperPath);
     // The text as one shell word, whatever it holds.
     [[nodiscard]] static QString shellSingleQuote(const QString& text);
     // The command line that runs a shell command as administrator through pkexec.
     [[nodiscard]] static QStringList buildAdminCommandLine(const QString& shellCommand);
     // Maps how the administrator command ended to success, `userCancelled` or `authorizationFailed`.
-    [[nodiscard]] static ClamshellAuthorizationResult adminCommandOutcome(const std::optional<ProcessRun>& run);
+    [[nodiscard]] static ClamshellAuthorizationResult adminCommandOutcome(
+        const std::optional<ProcessRun>& run);
     static std::optional<ProcessRun> runWithPkexec(const QStringList& commandLine);
 
-private:
+  private:
     [[nodiscard]] QStringList sudoCommandLine(const QStringList& arguments) const;
 
     QString helperPath_;

@@ -23,9 +23,12 @@ template <>
 struct EnumTraits<ClamshellDeactivationReason> {
     using E = ClamshellDeactivationReason;
     static constexpr std::array names{
-        std::pair{E::userStopped, "stop_requested"}, std::pair{E::acUnplugged, "ac_unplugged"},
-        std::pair{E::noACAtStart, "no_ac_at_start"}, std::pair{E::thermalGuard, "thermal_guard"},
-        std::pair{E::sessionEnded, "session_ended"}, std::pair{E::parentExited, "parent_exited"},
+        std::pair{E::userStopped, "stop_requested"},
+        std::pair{E::acUnplugged, "ac_unplugged"},
+        std::pair{E::noACAtStart, "no_ac_at_start"},
+        std::pair{E::thermalGuard, "thermal_guard"},
+        std::pair{E::sessionEnded, "session_ended"},
+        std::pair{E::parentExited, "parent_exited"},
         std::pair{E::unknown, "unknown"},
     };
 };

@@ -56,12 +56,14 @@ bool isGuardLidInhibitor(const QString& what, const QString& who, const QString&
 
 }  // namespace
 
-ClamshellGuardService::ClamshellGuardService(ClamshellAuthorizationInstaller installer, QDBusConnection systemBus,
-                                             QString userName, QStringList resourceFolders)
+ClamshellGuardService::ClamshellGuardService(ClamshellAuthorizationInstaller installer,
+                                             QDBusConnection systemBus, QString userName,
+                                             QStringList resourceFolders, QuorAppLogger* logger)
     : installer_(std::move(installer)),
       systemBus_(std::move(systemBus)),
       userName_(std::move(userName)),
-      resourceFolders_(std::move(resourceFolders)) {}
+      resourceFolders_(std::move(resourceFolders)),
+      logger_(logger) {}
 
 ClamshellGuardService::~ClamshellGuardService() {
     requestStopSynchronously(ClamshellDeactivationReason::parentExited);
@@ -144,9 +146,22 @@ QString ClamshellGuardService::controlFile(const QString& sessionID, const QStri
     return installer_.runtimeRoot() + u'/' + sessionID + u'/' + name;
 }
 
-void ClamshellGuardService::stopSession(const GuardSession& session, ClamshellDeactivationReason reason) const {
-    // A failed stop is not reported: the controller checks isKernelSleepDisabled afterwards.
-    (void)installer_.runPasswordlessHelper({QStringLiteral("stop"), session.id, enumToString(reason)}, false);
+void ClamshellGuardService::log(QuorLogLevel level, const QString& message) const {
+    if (logger_ != nullptr) {
+        logger_->log(level, QStringLiteral("clamshell"), message);
+    }
+}
+
+void ClamshellGuardService::stopSession(const GuardSession& session,
+                                        ClamshellDeactivationReason reason) const {
+    // A failed stop is only logged: the controller checks isKernelSleepDisabled afterwards.
+    const QString code = enumToString(reason);
+    const auto run = installer_.runPasswordlessHelper({QStringLiteral("stop"), session.id, code}, false);
+    if (run && run->exitStatus == 0) {
+        log(QuorLogLevel::info, QStringLiteral("Closed-display guard stopped (%1)").arg(code));
+    } else {
+        log(QuorLogLevel::warn, QStringLiteral("Closed-display guard stop failed (%1)").arg(code));
+    }
 }
 
 void ClamshellGuardService::stopHeldSession() {
@@ -155,7 +170,8 @@ void ClamshellGuardService::stopHeldSession() {
     }
 }
 
-ClamshellAuthorizationResult ClamshellGuardService::installOnWorker(const std::optional<QString>& scriptURL) const {
+ClamshellAuthorizationResult ClamshellGuardService::installOnWorker(
+    const std::optional<QString>& scriptURL) const {
     const auto script = scriptURL ? scriptURL : bundledGuardScriptURL();
     if (!script) {
         return fail(ClamshellActivationError::guardScriptMissing());
@@ -177,11 +193,21 @@ ClamshellAuthorizationResult ClamshellGuardService::revokePersistentAuthorizatio
 
 ActivationResult ClamshellGuardService::activate(const std::optional<QString>& scriptURL, int parentPID,
                                                  bool allowAdminPrompt) {
-    return operationQueue_.runAndWait([&] { return activateOnWorker(scriptURL, parentPID, allowAdminPrompt); });
+    auto result =
+        operationQueue_.runAndWait([&] { return activateOnWorker(scriptURL, parentPID, allowAdminPrompt); });
+    if (result) {
+        const auto pid = result->guardPID;
+        log(QuorLogLevel::info, QStringLiteral("Closed-display guard active (pid %1)")
+                                    .arg(pid ? QString::number(*pid) : QStringLiteral("unknown")));
+    } else if (const auto* failure =
+                   std::get_if<ClamshellActivationError::GuardFailedToStart>(&result.error().value)) {
+        log(QuorLogLevel::warn, QStringLiteral("Closed-display guard failed to start: ") + failure->message);
+    }
+    return result;
 }
 
-ActivationResult ClamshellGuardService::activateOnWorker(const std::optional<QString>& scriptURL, int parentPID,
-                                                         bool allowAdminPrompt) {
+ActivationResult ClamshellGuardService::activateOnWorker(const std::optional<QString>& scriptURL,
+                                                         int parentPID, bool allowAdminPrompt) {
     stopHeldSession();
     bool authorizedJustNow = false;
     if (!installer_.authorizationStatus().isAuthorized()) {
@@ -220,7 +246,8 @@ ActivationResult ClamshellGuardService::awaitGuard(GuardSession session, bool au
             if (const auto reason = readControlText(reasonPath)) {
                 return failureForReason(*reason);
             }
-            return fail(ClamshellActivationError::guardFailedToStart(QStringLiteral("exit_") + QString::number(*status)));
+            return fail(ClamshellActivationError::guardFailedToStart(QStringLiteral("exit_") +
+                                                                     QString::number(*status)));
         }
         std::this_thread::sleep_for(kControlPollInterval);
     }
@@ -235,7 +262,8 @@ ActivationResult ClamshellGuardService::awaitGuard(GuardSession session, bool au
     return fail(ClamshellActivationError::guardFailedToStart(QStringLiteral("timeout")));
 }
 
-void ClamshellGuardService::requestStop(ClamshellDeactivationReason reason, std::function<void()> completion) {
+void ClamshellGuardService::requestStop(ClamshellDeactivationReason reason,
+                                        std::function<void()> completion) {
     auto session = takeActiveSession();
     if (!session) {
         if (completion) {
@@ -271,8 +299,9 @@ std::optional<ClamshellDeactivationReason> ClamshellGuardService::pollUnexpected
         return clamshellDeactivationReason(*reason);
     }
     const bool processRuns = !session->process || session->process->isRunning();
-    const bool alive = (processRuns && QFileInfo::exists(controlFile(session->id, QStringLiteral("active")))) ||
-                       isKernelSleepDisabled();
+    const bool alive =
+        (processRuns && QFileInfo::exists(controlFile(session->id, QStringLiteral("active")))) ||
+        isKernelSleepDisabled();
     if (alive) {
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include "core/Result.h"
 #include "core/model/BatteryPowerState.h"
 #include "core/model/WakeThermalLevel.h"
+#include "kit/logging/QuorAppLogger.h"
 #include "platform/clamshell/ChildProcess.h"
 #include "platform/clamshell/ClamshellActivationOutcome.h"
 #include "platform/clamshell/ClamshellAuthorizationInstaller.h"
@@ -29,15 +30,16 @@ namespace tavigo {
 // worker thread; `activate`, the authorization calls and `forceRestoreNormalSleep` block their caller
 // until that job has run, so call them off the GUI thread. The session fields are under one lock.
 class ClamshellGuardService {
-public:
+  public:
     // The "who" of the guard's logind inhibitor, as the helper sets it.
     static inline const QString guardInhibitorWho = QStringLiteral("Tavigo Closed-Display Guard");
     static inline const QString guardScriptName = QStringLiteral("clamshell-guard.sh");
 
     // `systemBus` is where logind is asked for its inhibitors; `userName` is the account the
-    // authorization is installed for; `resourceFolders` are searched in order for the guard script.
-    ClamshellGuardService(ClamshellAuthorizationInstaller installer, QDBusConnection systemBus, QString userName,
-                          QStringList resourceFolders);
+    // authorization is installed for; `resourceFolders` are searched in order for the guard script;
+    // `logger`, when given, receives the guard's starts, failures and stops under "clamshell".
+    ClamshellGuardService(ClamshellAuthorizationInstaller installer, QDBusConnection systemBus,
+                          QString userName, QStringList resourceFolders, QuorAppLogger* logger = nullptr);
     // Stops a held session with "parent_exited".
     ~ClamshellGuardService();
     ClamshellGuardService(const ClamshellGuardService&) = delete;
@@ -60,8 +62,8 @@ public:
     ClamshellAuthorizationResult revokePersistentAuthorization();
     // Starts a guard session for `parentPID`; waits up to 2.5 s for the guard to confirm (plus any
     // administrator dialog when `allowAdminPrompt` lets it install the authorization first).
-    Result<ClamshellActivationOutcome, ClamshellActivationError> activate(const std::optional<QString>& scriptURL,
-                                                                          int parentPID, bool allowAdminPrompt);
+    Result<ClamshellActivationOutcome, ClamshellActivationError> activate(
+        const std::optional<QString>& scriptURL, int parentPID, bool allowAdminPrompt);
     // Clears the session at once and stops the guard on the worker; `completion` runs after the stop
     // (on the worker), or at once on the caller's thread when no session was held.
     void requestStop(ClamshellDeactivationReason reason, std::function<void()> completion = {});
@@ -71,7 +73,7 @@ public:
     // Ends every guard; true when logind no longer holds a guard's lid-switch lock afterwards.
     bool forceRestoreNormalSleep();
 
-private:
+  private:
     struct GuardSession {
         QString id;
         std::shared_ptr<ChildProcess> process;
@@ -89,11 +91,13 @@ private:
     ClamshellAuthorizationResult installOnWorker(const std::optional<QString>& scriptURL) const;
     [[nodiscard]] QString controlFile(const QString& sessionID, const QString& name) const;
     [[nodiscard]] bool waitUntilSleepRestored() const;
+    void log(QuorLogLevel level, const QString& message) const;
 
     ClamshellAuthorizationInstaller installer_;
     QDBusConnection systemBus_;
     QString userName_;
     QStringList resourceFolders_;
+    QuorAppLogger* logger_;
 
     mutable std::mutex lock_;
     std::optional<GuardSession> activeSession_;

@@ -12,7 +12,7 @@ namespace tavigo {
 // One worker thread that runs jobs one at a time in the order they were queued, so that blocking
 // calls never overlap. Destroying it runs what is still queued, then joins the thread.
 class SerialWorkQueue {
-public:
+  public:
     SerialWorkQueue();
     ~SerialWorkQueue();
     SerialWorkQueue(const SerialWorkQueue&) = delete;
@@ -33,7 +33,7 @@ public:
         return result.get();
     }
 
-private:
+  private:
     void runJobs();
 
     std::mutex mutex_;

@@ -4,11 +4,13 @@
 
 namespace tavigo::testing {
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(const QStringList& extraArguments) {
     // -displayfd makes the server choose a free display and print its number once it accepts clients.
-    process_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    process_.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                       QStringLiteral("-screen"), QStringLiteral("0"),
+                                                       QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                                       QStringLiteral("tcp")} +
+                                               extraArguments);
     if (!process_.waitForStarted(5000)) {
         failure_ = QStringLiteral("Xvfb did not start: ") + process_.errorString();
         return;

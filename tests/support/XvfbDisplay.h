@@ -8,7 +8,8 @@ namespace tavigo::testing {
 // A real X server of the test's own (Xvfb) on the first free display number. Stopped when destroyed.
 class XvfbDisplay {
 public:
-    XvfbDisplay();
+    // `extraArguments` go to the server as they are, e.g. {"-extension", "XTEST"} to switch one off.
+    explicit XvfbDisplay(const QStringList& extraArguments = {});
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;

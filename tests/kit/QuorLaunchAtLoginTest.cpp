@@ -1,9 +1,9 @@
-#include "kit/system/QuorLaunchAtLogin.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "kit/system/QuorLaunchAtLogin.h"
 
 namespace tavigo {
 namespace {
@@ -42,7 +42,9 @@ TEST(QuorLaunchAtLogin, ExecLineQuotesReservedCharacters) {
     QTemporaryDir home;
     const QuorLaunchAtLogin login(home.path(), R"(/home/a b/100% "x"/$t\v)");
     ASSERT_TRUE(login.setEnabled(true));
-    EXPECT_TRUE(readAll(login.entryPath()).contains(R"(Exec="/home/a b/100%% \\"x\\"/\\$t\\\\v")" "\n"));
+    EXPECT_TRUE(readAll(login.entryPath())
+                    .contains(R"(Exec="/home/a b/100%% \\"x\\"/\\$t\\\\v")"
+                              "\n"));
 }
 
 TEST(QuorLaunchAtLogin, AHiddenEntryIsOff) {
@@ -50,7 +52,8 @@ TEST(QuorLaunchAtLogin, AHiddenEntryIsOff) {
     const QuorLaunchAtLogin login(home.path(), "/usr/bin/tavigo");
     writeFile(login.entryPath(), "[Desktop Entry]\nType=Application\nExec=tavigo\nHidden = true\n");
     EXPECT_FALSE(login.isEnabled());
-    writeFile(login.entryPath(), "[Desktop Entry]\nExec=tavigo\nHidden=false\n[Desktop Action x]\nHidden=true\n");
+    writeFile(login.entryPath(),
+              "[Desktop Entry]\nExec=tavigo\nHidden=false\n[Desktop Action x]\nHidden=true\n");
     EXPECT_TRUE(login.isEnabled()) << "only the main group's Hidden key counts";
 }
 

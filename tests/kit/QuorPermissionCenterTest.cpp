@@ -1,6 +1,6 @@
-#include "kit/system/QuorPermissionCenter.h"
-
 #include <gtest/gtest.h>
+
+#include "kit/system/QuorPermissionCenter.h"
 
 namespace tavigo {
 namespace {

@@ -9,7 +9,8 @@ QuorDesktopSession QuorDesktopSession::fromEnvironment(const QProcessEnvironment
     return QuorDesktopSession{
         .x11Display = environment.value(QStringLiteral("DISPLAY")),
         .wayland = wayland,
-        .desktopNames = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP")).split(u':', Qt::SkipEmptyParts),
+        .desktopNames =
+            environment.value(QStringLiteral("XDG_CURRENT_DESKTOP")).split(u':', Qt::SkipEmptyParts),
     };
 }
 

@@ -1,10 +1,10 @@
 #include "kit/system/QuorLaunchAtLogin.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace tavigo {
 
@@ -54,7 +54,8 @@ QuorLaunchAtLogin::QuorLaunchAtLogin(QString autostartFolder, QString executable
     : autostartFolder_(std::move(autostartFolder)), executablePath_(std::move(executablePath)) {}
 
 QString QuorLaunchAtLogin::userAutostartFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
 }
 
 QString QuorLaunchAtLogin::entryPath() const {

@@ -7,7 +7,7 @@ namespace tavigo {
 // Starts the app when the user logs in, through an XDG autostart entry
 // (`<autostart folder>/com.kelvane.tavigo.desktop`) that every desktop session reads.
 class QuorLaunchAtLogin {
-public:
+  public:
     // `autostartFolder` is normally `$XDG_CONFIG_HOME/autostart`; `executablePath` is what the entry runs.
     QuorLaunchAtLogin(QString autostartFolder, QString executablePath);
     // The current user's autostart folder.
@@ -21,7 +21,7 @@ public:
 
     [[nodiscard]] QString entryPath() const;
 
-private:
+  private:
     [[nodiscard]] QByteArray entryText() const;
 
     QString autostartFolder_;

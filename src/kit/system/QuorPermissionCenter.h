@@ -11,7 +11,7 @@ namespace tavigo {
 // Answers whether the app may synthesise input and read the screen, and opens the desktop's settings.
 // Nothing is cached: every call asks the session again.
 class QuorPermissionCenter {
-public:
+  public:
     explicit QuorPermissionCenter(QuorDesktopSession session);
 
     // True in an X11 session whose display offers the XTEST extension (synthetic pointer and key
@@ -26,7 +26,7 @@ public:
     // Starts that command detached; does nothing where there is none.
     void openSystemSettings(QuorSystemPermissionKind kind) const;
 
-private:
+  private:
     QuorDesktopSession session_;
 };
 

@@ -1,0 +1,23 @@
+#include "platform/dbus/DbusPeer.h"
+
+#include <QDBusConnectionInterface>
+
+namespace tavigo {
+
+bool isDbusPeerRunning(const QDBusConnection& bus, const QString& service) {
+    QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
+    return daemon != nullptr && daemon->isServiceRegistered(service).value();
+}
+
+Result<QDBusMessage, QString> callDbusPeer(const QDBusConnection& bus, const QDBusMessage& call) {
+    if (!bus.isConnected()) {
+        return fail(QStringLiteral("no D-Bus connection"));
+    }
+    QDBusMessage reply = QDBusConnection(bus).call(call, QDBus::Block, kDbusPeerTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        return fail(reply.errorName() + QStringLiteral(": ") + reply.errorMessage());
+    }
+    return reply;
+}
+
+}  // namespace tavigo

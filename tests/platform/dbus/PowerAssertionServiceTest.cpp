@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "PowerPeers.h"
+#include "platform/power/PowerAssertionService.h"
+
+namespace tavigo {
+namespace {
+
+using testing::PowerPeers;
+
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kIdleRequest = QStringLiteral("/org/freedesktop/portal/desktop/request/t8");
+const QString kSuspendRequest = QStringLiteral("/org/freedesktop/portal/desktop/request/t4");
+const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+
+constexpr HeldAssertionStatus kNothingHeld{};
+
+class PowerAssertionServiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(peers.failure(), "") << peers.failure().toStdString(); }
+
+    PowerAssertionService makeService() const { return {peers.systemBus(), peers.sessionBus(), QString()}; }
+
+    PowerPeers peers;
+};
+
+TEST_F(PowerAssertionServiceTest, FullAwakeHoldsNamedLogindLocksUntilNoPolicyReleasesThem) {
+    PowerAssertionService service = makeService();
+
+    EXPECT_EQ(service.apply(WakePowerPolicy::fullAwake, "Rendering video"),
+              (HeldAssertionStatus{true, true, false, true}));
+    const QStringList held{"idle|Tavigo|Rendering video|block", "sleep:idle|Tavigo|Rendering video|block",
+                           "sleep|Tavigo|Rendering video|delay"};
+    EXPECT_EQ(peers.logindInhibitors(), held);
+
+    EXPECT_EQ(service.apply(WakePowerPolicy::fullAwake, "Another reason"),
+              (HeldAssertionStatus{true, true, false, true}));
+    EXPECT_EQ(peers.logindInhibitors(), held) << "the same flags keep the held locks, names and all";
+
+    EXPECT_EQ(service.apply(std::nullopt, "ignored"), kNothingHeld);
+    EXPECT_EQ(service.currentStatus(), kNothingHeld);
+    EXPECT_EQ(peers.waitForLogindInhibitors({}), QStringList());
+}
+
+TEST_F(PowerAssertionServiceTest, EachFlagTakesItsOwnLocks) {
+    PowerAssertionService service = makeService();
+    const struct {
+        WakePowerPolicy policy;
+        HeldAssertionStatus status;
+        QStringList locks;
+    } cases[] = {
+        {WakePowerPolicy{.keepDisplayAwake = true},
+         {true, true, false, true},
+         {"idle|Tavigo|r|block", "sleep:idle|Tavigo|r|block", "sleep|Tavigo|r|delay"}},
+        {WakePowerPolicy::systemOnlyDisplayMaySleep,
+         {false, true, false, true},
+         {"sleep:idle|Tavigo|r|block", "sleep|Tavigo|r|delay"}},
+        {WakePowerPolicy{.allowClosedDisplayMode = true},
+         {false, false, true, true},
+         {"sleep|Tavigo|r|block", "sleep|Tavigo|r|delay"}},
+        {WakePowerPolicy{}, {false, false, false, true}, {"sleep|Tavigo|r|delay"}},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(service.apply(row.policy, "r"), row.status);
+        EXPECT_EQ(peers.waitForLogindInhibitors(row.locks), row.locks);
+    }
+}
+
+TEST_F(PowerAssertionServiceTest, AnEmptyReasonUsesTheDefaultNames) {
+    PowerAssertionService service = makeService();
+    service.apply(WakePowerPolicy::systemOnlyDisplayMaySleep, "");
+    EXPECT_EQ(peers.logindInhibitors(),
+              (QStringList{"sleep:idle|Tavigo|Tavigo active keep-awake session|block",
+                           "sleep|Tavigo|Tavigo keep-awake session|delay"}));
+}
+
+TEST_F(PowerAssertionServiceTest, ChangingAnyFlagRebuildsUnderTheNewReason) {
+    PowerAssertionService service = makeService();
+    service.apply(WakePowerPolicy::systemOnlyDisplayMaySleep, "first");
+    service.apply(WakePowerPolicy{.keepSystemAwake = true, .keepDisksAwake = true}, "second");
+    const QStringList rebuilt{"sleep:idle|Tavigo|second|block", "sleep|Tavigo|second|delay"};
+    EXPECT_EQ(peers.waitForLogindInhibitors(rebuilt), rebuilt);
+}
+
+TEST_F(PowerAssertionServiceTest, ThePortalSeesOneInhibitAndOneCloseForEachHeldFlag) {
+    ASSERT_TRUE(peers.addPortal()) << peers.failure().toStdString();
+    PowerAssertionService service = makeService();
+
+    service.apply(WakePowerPolicy::fullAwake, "Slides");
+    service.apply(WakePowerPolicy::fullAwake, "Other slides");
+    const QStringList inhibits = peers.callsOf(kPortal, "/org/freedesktop/portal/desktop", "Inhibit");
+    ASSERT_EQ(inhibits.size(), 2) << inhibits.join('\n').toStdString();
+    EXPECT_TRUE(inhibits[0].startsWith("|8|")) << "idle first: " << inhibits[0].toStdString();
+    EXPECT_TRUE(inhibits[1].startsWith("|4|")) << "then suspend: " << inhibits[1].toStdString();
+    EXPECT_TRUE(inhibits[0].contains("'reason'") && inhibits[0].contains("'Slides'"))
+        << inhibits[0].toStdString();
+    EXPECT_TRUE(peers.callsOf(kPortal, kIdleRequest, "Close").isEmpty());
+
+    service.releaseAll();
+    EXPECT_EQ(peers.callsOf(kPortal, kIdleRequest, "Close").size(), 1);
+    EXPECT_EQ(peers.callsOf(kPortal, kSuspendRequest, "Close").size(), 1);
+}
+
+TEST_F(PowerAssertionServiceTest, WithoutAPortalTheScreenSaverHoldsTheDisplayFlag) {
+    ASSERT_TRUE(peers.addScreenSaver()) << peers.failure().toStdString();
+    {
+        PowerAssertionService service = makeService();
+        service.apply(WakePowerPolicy::presentationMode, "Talk");
+        EXPECT_EQ(peers.callsOf(kScreenSaver, kScreenSaverPath, "Inhibit"), QStringList{"Tavigo|Talk"});
+    }
+    EXPECT_EQ(peers.callsOf(kScreenSaver, kScreenSaverPath, "UnInhibit"), QStringList{"7"})
+        << "the destructor releases the cookie";
+}
+
+TEST_F(PowerAssertionServiceTest, DesktopInhibitorsAloneKeepTheFlagsUp) {
+    ASSERT_TRUE(peers.addScreenSaver()) << peers.failure().toStdString();
+    // No logind on this system bus: only the desktop's screen saver answers.
+    PowerAssertionService service(QDBusConnection::connectToBus(peers.sessionDaemon().address(), "no-logind"),
+                                  peers.sessionBus(), QString());
+    EXPECT_EQ(service.apply(WakePowerPolicy::fullAwake, "x"),
+              (HeldAssertionStatus{true, false, false, false}));
+    QDBusConnection::disconnectFromBus("no-logind");
+}
+
+TEST_F(PowerAssertionServiceTest, DeclaringUserActivityRestartsTheScreenSaverWhereItCan) {
+    PowerAssertionService service = makeService();
+    EXPECT_FALSE(service.declareUserActivity("Tavigo prevent screensaver"))
+        << "no screen saver, no X display";
+
+    ASSERT_TRUE(peers.addScreenSaver()) << peers.failure().toStdString();
+    EXPECT_TRUE(service.declareUserActivity("Tavigo prevent screensaver"));
+    EXPECT_EQ(peers.callsOf(kScreenSaver, kScreenSaverPath, "SimulateUserActivity").size(), 1);
+}
+
+}  // namespace
+}  // namespace tavigo

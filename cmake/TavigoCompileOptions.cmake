@@ -75,9 +75,14 @@ function(tavigo_add_layer_benchmarks LAYER)
   endforeach()
 endfunction()
 
-# One libFuzzer executable per .cpp file of fuzz/<layer>, linked with that layer's library.
+# One libFuzzer executable per .cpp file of fuzz/<layer>, linked with that layer's library. The
+# layer's library gets libFuzzer's coverage instrumentation too: without it the fuzzer sees only its
+# own entry point and mutates blindly.
 function(tavigo_add_layer_fuzzers LAYER)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${LAYER}/*.cpp)
+  if(sources)
+    target_compile_options(tavigo_${LAYER} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
     add_executable(fuzz_${name} ${source})

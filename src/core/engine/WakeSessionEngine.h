@@ -10,6 +10,7 @@
 #include "core/model/SystemEnvironmentSnapshot.h"
 #include "core/model/WakeSessionHistoryEntry.h"
 #include "core/model/WakeSettings.h"
+#include "core/report/WakeStatisticsSummary.h"
 
 namespace tavigo {
 
@@ -49,6 +50,12 @@ public:
 
     // The next occurrence of a wall-clock time strictly after `from`.
     static QDateTime computeNextTargetDate(int hour, int minute, const QDateTime& from, const WakeCalendar& calendar);
+
+    static WakeStatisticsSummary computeStatistics(const std::vector<WakeSessionHistoryEntry>& history,
+                                                   const std::optional<ActiveWakeSession>& activeSession,
+                                                   const QDateTime& now, int days, const WakeCalendar& calendar) {
+        return tavigo::computeStatistics(history, activeSession, now, days, calendar);
+    }
 
     // "Manual", "Launch", "Preset: <label>" or "Trigger: <rule name>"; the same in every language.
     static QString originLabel(const WakeSessionOrigin& origin);

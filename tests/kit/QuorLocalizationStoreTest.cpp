@@ -182,6 +182,7 @@ TEST_F(QuorLocalizationStoreTest, ResolvesFromManyThreadsWhileTheCacheIsEmptied)
             for (int i = 0; i < 200; ++i) {
                 wrong += resolve("Stop", QuorLanguage::ptPT) != QStringLiteral("Parar");
                 wrong += resolve("Stop", QuorLanguage::fr) != QStringLiteral("Arrêter");
+                wrong += resolve("Copy a to b", QuorLanguage::de) != QStringLiteral("a nach b kopieren");
             }
         });
     }

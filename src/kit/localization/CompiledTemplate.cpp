@@ -36,7 +36,8 @@ std::optional<QStringList> captureInner(QStringView inner, const QStringList& mi
 // Replaces every {j} with captures[j] in one pass over the target, so that a captured text is never
 // itself taken for a placeholder.
 QString fill(const QString& target, const QStringList& captures) {
-    static const QRegularExpression token(QStringLiteral(R"(\{(0|[1-9][0-9]*)\})"));
+    // Per thread: resolution runs on any thread, and a compiled pattern is not shared between them.
+    thread_local const QRegularExpression token(QStringLiteral(R"(\{(0|[1-9][0-9]*)\})"));
     QString result;
     qsizetype position = 0;
     for (auto match = token.globalMatch(target); match.hasNext();) {

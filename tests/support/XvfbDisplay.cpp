@@ -5,12 +5,15 @@
 namespace tavigo::testing {
 
 XvfbDisplay::XvfbDisplay(const QStringList& extraArguments) {
-    // -displayfd makes the server choose a free display and print its number once it accepts clients.
-    process_.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                       QStringLiteral("-screen"), QStringLiteral("0"),
-                                                       QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                                       QStringLiteral("tcp")} +
-                                               extraArguments);
+    // -displayfd makes the server choose a free display and print its number once it accepts clients;
+    // -noreset keeps its state (pointer position, settings) when the last client disconnects, so that
+    // one `run` can set up what the next one checks.
+    process_.start(
+        QStringLiteral("Xvfb"),
+        QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-noreset")} +
+            extraArguments);
     if (!process_.waitForStarted(5000)) {
         failure_ = QStringLiteral("Xvfb did not start: ") + process_.errorString();
         return;
@@ -19,7 +22,8 @@ XvfbDisplay::XvfbDisplay(const QStringList& extraArguments) {
     }
     const QString number = QString::fromUtf8(process_.readLine()).trimmed();
     if (number.isEmpty()) {
-        failure_ = QStringLiteral("Xvfb printed no display number: ") + QString::fromUtf8(process_.readAllStandardError());
+        failure_ = QStringLiteral("Xvfb printed no display number: ") +
+                   QString::fromUtf8(process_.readAllStandardError());
         return;
     }
     name_ = u':' + number;

@@ -133,5 +133,40 @@ TEST_F(PowerAssertionServiceTest, DeclaringUserActivityRestartsTheScreenSaverWhe
     EXPECT_EQ(peers.callsOf(kScreenSaver, kScreenSaverPath, "SimulateUserActivity").size(), 1);
 }
 
+TEST_F(PowerAssertionServiceTest, ANotSupportedScreenSaverIsARefusalNotAnError) {
+    testing::DbusMockService gnomeLike = testing::DbusMockService::bare(
+        peers.sessionDaemon().address(), false, kScreenSaver, kScreenSaverPath, kScreenSaver);
+    ASSERT_TRUE(gnomeLike.isReady()) << gnomeLike.failure().toStdString();
+    ASSERT_TRUE(gnomeLike.runControlScript(
+        kScreenSaverPath,
+        "mock.AddMethod('', 'SimulateUserActivity', '', '', \"raise dbus.exceptions.DBusException("
+        "'not supported', name='org.freedesktop.DBus.Error.NotSupported')\")"))
+        << gnomeLike.failure().toStdString();
+    EXPECT_FALSE(makeService().declareUserActivity("Tavigo prevent screensaver"));
+}
+
+TEST_F(PowerAssertionServiceTest, SleepDisplayNowAsksMutterForPowerSaving) {
+    PowerAssertionService service = makeService();
+    EXPECT_FALSE(service.sleepDisplayNow()) << "no X display and no desktop peer";
+
+    const QString mutter = QStringLiteral("org.gnome.Mutter.DisplayConfig");
+    testing::DbusMockService displayConfig = testing::DbusMockService::bare(
+        peers.sessionDaemon().address(), false, mutter, "/org/gnome/Mutter/DisplayConfig", mutter);
+    ASSERT_TRUE(displayConfig.isReady()) << displayConfig.failure().toStdString();
+    ASSERT_TRUE(displayConfig.runControlScript("/org/gnome/Mutter/DisplayConfig",
+                                               "mock.AddProperty('', 'PowerSaveMode', dbus.Int32(0))"))
+        << displayConfig.failure().toStdString();
+
+    EXPECT_TRUE(service.sleepDisplayNow());
+    QString mode;
+    ASSERT_TRUE(displayConfig.runControlScript(
+        "/org/gnome/Mutter/DisplayConfig",
+        "print(dbus.Interface(bus.get_object('org.gnome.Mutter.DisplayConfig', "
+        "'/org/gnome/Mutter/DisplayConfig'),"
+        " 'org.freedesktop.DBus.Properties').Get('org.gnome.Mutter.DisplayConfig', 'PowerSaveMode'))",
+        &mode));
+    EXPECT_EQ(mode.trimmed(), "3");
+}
+
 }  // namespace
 }  // namespace tavigo

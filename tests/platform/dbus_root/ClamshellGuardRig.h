@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "DbusMockService.h"
+#include "PrivateDbusDaemon.h"
+#include "platform/clamshell/ClamshellGuardService.h"
+
+namespace tavigo::testing {
+
+// One inhibitor as logind lists it.
+struct ListedInhibitor {
+    QString what;
+    QString who;
+    QString mode;
+    bool operator==(const ListedInhibitor&) const = default;
+};
+
+// A closed-display machine of the test's own, run as root: a temporary root folder holding the
+// helper's install folder, the runtime root, a sudoers folder and a copy of a laptop's sysfs; a
+// private system bus served by python-dbusmock's logind (with a LidClosed property); and a guard
+// service whose installer puts the helper there and runs it through the real `sudo -n`.
+// The helper learns the bus and the folders from its own installed text (see `configuredGuardScript`),
+// never from its caller.
+class ClamshellGuardRig : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    [[nodiscard]] QString path(const QString& relative) const { return root_.filePath(relative); }
+    [[nodiscard]] QString runtimeRoot() const { return path(QStringLiteral("run/tavigo-clamshell")); }
+    [[nodiscard]] QString helperPath() const {
+        return path(QStringLiteral("libexec/tavigo/clamshell-guard"));
+    }
+    // The shipped helper, with this rig's runtime root, sysfs root and bus written into its settings.
+    [[nodiscard]] QString configuredGuardScript() const;
+    // Writes a stand-in helper (a shell script body; $1... are its arguments) for the service to
+    // install; `@RUNTIME@`, `@ROOT@` and `@BUS@` are replaced by this rig's folders and bus address.
+    [[nodiscard]] QString fakeGuardScript(QByteArray body) const;
+    void installHelper(const QString& script) const;
+
+    [[nodiscard]] std::vector<ListedInhibitor> inhibitors() const;
+    [[nodiscard]] int guardInhibitorCount() const;
+    [[nodiscard]] int suspendCalls() const;
+    void setAdapterOnline(bool online) const;
+    void setLidClosed(bool closed) const;
+    // A sorted listing of every path under the root with its size, for "nothing changed" checks.
+    [[nodiscard]] QStringList snapshot() const;
+
+    // Polls every 25 ms until the condition holds or ten seconds have passed.
+    static bool waitUntil(const std::function<bool()>& condition,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    QTemporaryDir root_;
+    PrivateDbusDaemon bus_{PrivateDbusDaemon::Kind::system};
+    std::optional<DbusMockService> logind_;
+    std::unique_ptr<ClamshellAuthorizationInstaller> installer_;
+    std::unique_ptr<ClamshellGuardService> service_;
+};
+
+}  // namespace tavigo::testing

@@ -61,6 +61,34 @@ TEST(WakeReportExporter, CsvOfNoHistoryIsTheHeaderLine) {
               "end_reason,keep_display_awake,keep_system_awake\n");
 }
 
+TEST(WakeReportExporter, CsvDurationsAreRoundedLikePrintf) {
+    struct Case {
+        double seconds;
+        QString expected;
+    };
+    // Halves go to the even neighbour of the exact binary value.
+    const Case cases[] = {
+        {59.6, "60"},
+        {59.4, "59"},
+        {0.5, "0"},
+        {1.5, "2"},
+        {2.5, "2"},
+        {1e21, "1000000000000000000000"},
+        {std::numeric_limits<double>::max(),
+         "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878"
+         "17154045"
+         "895351438246423432132688946418276846754670353751698604991057655128207624549009038932894407586850845"
+         "51339423"
+         "04583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368"},
+    };
+    for (const Case& c : cases) {
+        std::vector<WakeSessionHistoryEntry> history{fixedHistory()[3]};
+        history[0].durationSeconds = c.seconds;
+        const QStringList fields = WakeReportExporter::exportCSV(history).split(u'\n').at(1).split(u',');
+        EXPECT_EQ(fields.at(3).toStdString(), c.expected.toStdString()) << c.seconds;
+    }
+}
+
 TEST(WakeReportExporter, JsonIsThePrettyHistoryArrayWithSortedKeys) {
     const Result<QString, JsonError> json = WakeReportExporter::exportJSON({fixedHistory()[3]});
 

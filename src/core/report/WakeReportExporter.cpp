@@ -2,9 +2,9 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 #include "core/json/IsoDate.h"
 #include "core/json/JsonDocument.h"
@@ -26,11 +26,10 @@ QString csvField(const QString& value) {
 // C's "%.0f": the exact binary value rounded half to even (59.6 -> "60", 2.5 -> "2"). Qt's own
 // formatter rounds halves up, so the C library does this.
 QString wholeSecondsText(double seconds) {
-    const int length = std::snprintf(nullptr, 0, "%.0f", seconds);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.0f", seconds);
-    text.resize(static_cast<std::size_t>(length));
-    return QString::fromStdString(text);
+    // The largest double has 309 digits before the point; a sign and the terminator fit as well.
+    std::array<char, 320> text{};
+    const int length = std::snprintf(text.data(), text.size(), "%.0f", seconds);
+    return QString::fromLatin1(text.data(), length);
 }
 
 QString booleanText(bool value) {

@@ -1,0 +1,54 @@
+#include "platform/environment/DbusCalls.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+
+namespace tavigo::dbuscalls {
+
+namespace {
+
+constexpr int kReplyTimeoutMs = 250;
+
+std::optional<QVariant> firstReplyArgument(const QDBusConnection& bus, const QDBusMessage& message) {
+    if (!bus.isConnected()) {
+        return std::nullopt;
+    }
+    const QDBusMessage reply = bus.call(message, QDBus::Block, kReplyTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    return reply.arguments().constFirst();
+}
+
+}  // namespace
+
+std::optional<QVariant> readProperty(const QDBusConnection& bus, const PropertyAddress& address) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(address.service, address.path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("Get"));
+    message << address.interface << address.name;
+    const std::optional<QVariant> value = firstReplyArgument(bus, message);
+    if (!value || !value->canConvert<QDBusVariant>()) {
+        return std::nullopt;
+    }
+    return value->value<QDBusVariant>().variant();
+}
+
+std::optional<QVariant> callMethod(const QDBusConnection& bus, const PropertyAddress& method) {
+    return firstReplyArgument(bus,
+                              QDBusMessage::createMethodCall(method.service, method.path, method.interface, method.name));
+}
+
+QList<QDBusObjectPath> objectPaths(const QVariant& value) {
+    if (value.userType() == qMetaTypeId<QDBusObjectPath>()) {
+        return {value.value<QDBusObjectPath>()};
+    }
+    if (value.userType() == qMetaTypeId<QDBusArgument>()) {
+        return qdbus_cast<QList<QDBusObjectPath>>(value.value<QDBusArgument>());
+    }
+    return {};
+}
+
+}  // namespace tavigo::dbuscalls

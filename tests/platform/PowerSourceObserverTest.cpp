@@ -6,8 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <deque>
 
+#include "kit/logging/QuorAppLogger.h"
 #include "platform/environment/UdevPowerSupplyEventSource.h"
 
 namespace tavigo {
@@ -131,11 +135,22 @@ TEST_F(PowerSourceObserverTest, StopDropsTheRegistrationAndAPendingCall) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST(PowerSourceObserver, RegistersNothingWithoutASource) {
+TEST(PowerSourceObserver, RegistersNothingWithoutASourceAndSaysSo) {
     application();
-    PowerSourceObserver observer(nullptr);
+    QTemporaryDir logs;
+    QuorAppLogger logger(QStringLiteral("Tavigo"), logs.path());
+    PowerSourceObserver observer(nullptr, &logger);
     observer.start([] {});
     EXPECT_FALSE(observer.isRunning());
+
+    QByteArray written;
+    for (const QString& name : QDir(logs.path()).entryList(QDir::Files)) {
+        QFile file(logs.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        written += file.readAll();
+    }
+    EXPECT_TRUE(written.contains("no udev monitor")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\"power\"")) << written.toStdString();
 }
 
 TEST(PowerSupplyEventOf, TellsAdaptersFromBatteriesAndPeripherals) {

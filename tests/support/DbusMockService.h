@@ -13,8 +13,8 @@ namespace tavigo::testing {
 // whatever python3 comes first on PATH. Stopped when destroyed.
 class DbusMockService {
 public:
-    // A template; `busName` is the name the template claims, `parameters` its -p argument (a Python
-    // dictionary literal) when not empty.
+    // A template; `busName` is the name the template claims, `parameters` its -p argument (a JSON
+    // object) when not empty.
     static DbusMockService fromTemplate(const QString& busAddress, bool systemBus, const QString& templateName,
                                         const QString& busName, const QString& parameters = {});
     // A bare object at `objectPath` implementing `interfaceName`, owning `busName`.

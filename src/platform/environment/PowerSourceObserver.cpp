@@ -1,5 +1,7 @@
 #include "platform/environment/PowerSourceObserver.h"
 
+#include "kit/logging/QuorAppLogger.h"
+
 namespace tavigo {
 
 namespace {
@@ -9,7 +11,8 @@ constexpr int kGatherMs = 200;
 
 }  // namespace
 
-PowerSourceObserver::PowerSourceObserver(std::unique_ptr<PowerSupplyEventSource> source) : source_(std::move(source)) {
+PowerSourceObserver::PowerSourceObserver(std::unique_ptr<PowerSupplyEventSource> source, QuorAppLogger* logger)
+    : source_(std::move(source)), logger_(logger) {
     pendingCall_.setSingleShot(true);
     pendingCall_.setInterval(kGatherMs);
 }
@@ -20,6 +23,9 @@ void PowerSourceObserver::start(std::function<void()> onPowerSourceChanged) {
     stop();
     const int descriptor = source_ ? source_->fileDescriptor() : -1;
     if (descriptor < 0) {
+        if (logger_ != nullptr) {
+            logger_->warn(QStringLiteral("Power source changes are not observed: no udev monitor"), QStringLiteral("power"));
+        }
         return;
     }
     for (const PowerSupplyEvent& supply : source_->currentSupplies()) {

@@ -10,6 +10,8 @@
 
 namespace tavigo {
 
+class QuorAppLogger;
+
 // Tells the app when an adapter is plugged in or pulled, without polling: the event source's
 // descriptor sits on the GUI thread's event loop, and each adapter whose online state really changed
 // leads to one call of the handler, on the GUI thread, after the event was handled. Changes that
@@ -17,7 +19,8 @@ namespace tavigo {
 // and peripheral events, and repeated events without a change, give none.
 class PowerSourceObserver {
 public:
-    explicit PowerSourceObserver(std::unique_ptr<PowerSupplyEventSource> source);
+    // `logger`, when given, hears once when there is no source to observe.
+    explicit PowerSourceObserver(std::unique_ptr<PowerSupplyEventSource> source, QuorAppLogger* logger = nullptr);
     ~PowerSourceObserver();
     PowerSourceObserver(const PowerSourceObserver&) = delete;
     PowerSourceObserver& operator=(const PowerSourceObserver&) = delete;
@@ -34,6 +37,7 @@ private:
     bool record(const PowerSupplyEvent& event);
 
     std::unique_ptr<PowerSupplyEventSource> source_;
+    QuorAppLogger* logger_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QTimer pendingCall_;
     QHash<QString, bool> adapterOnline_;

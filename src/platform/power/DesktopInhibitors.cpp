@@ -33,7 +33,7 @@ DesktopInhibitorList desktopSuspendInhibitors(const QDBusConnection& sessionBus)
 }
 
 std::optional<DesktopInhibition> inhibitWithFirst(const DesktopInhibitorList& inhibitors, const QString& who,
-                                                  const QString& why) {
+                                                  const QString& why, QuorAppLogger* logger) {
     for (const std::unique_ptr<DesktopInhibitor>& inhibitor : inhibitors) {
         if (!inhibitor->isAvailable()) {
             continue;
@@ -41,6 +41,10 @@ std::optional<DesktopInhibition> inhibitWithFirst(const DesktopInhibitorList& in
         Result<DesktopInhibition, QString> inhibition = inhibitor->inhibit(who, why);
         if (inhibition) {
             return std::move(inhibition).value();
+        }
+        if (logger != nullptr) {
+            logger->warn(inhibitor->peerName() + QStringLiteral(" refused to inhibit: ") + inhibition.error(),
+                         QStringLiteral("power"));
         }
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "kit/logging/QuorAppLogger.h"
 #include "platform/power/DesktopInhibitor.h"
 
 namespace tavigo {
@@ -18,8 +19,9 @@ using DesktopInhibitorList = std::vector<std::unique_ptr<DesktopInhibitor>>;
 [[nodiscard]] DesktopInhibitorList desktopSuspendInhibitors(const QDBusConnection& sessionBus);
 
 // The inhibition of the first inhibitor that is available and grants the request; absent when none
-// does (a missing or refusing peer is skipped).
+// does. A missing peer is skipped quietly, a refusing one with a warning to `logger` when there is one.
 [[nodiscard]] std::optional<DesktopInhibition> inhibitWithFirst(const DesktopInhibitorList& inhibitors,
-                                                                const QString& who, const QString& why);
+                                                                const QString& who, const QString& why,
+                                                                QuorAppLogger* logger);
 
 }  // namespace tavigo

@@ -47,12 +47,15 @@ bool simulateScreenSaverActivity(const QDBusConnection& sessionBus) {
 }  // namespace
 
 PowerAssertionService::PowerAssertionService(QDBusConnection systemBus, QDBusConnection sessionBus,
-                                             QString x11Display)
+                                             QString x11Display, QuorAppLogger* logger)
     : systemBus_(std::move(systemBus)),
       sessionBus_(std::move(sessionBus)),
       x11Display_(std::move(x11Display)),
+      logger_(logger),
       idleInhibitors_(desktopIdleInhibitors(sessionBus_)),
-      suspendInhibitors_(desktopSuspendInhibitors(sessionBus_)) {}
+      suspendInhibitors_(desktopSuspendInhibitors(sessionBus_)),
+      sleepWatcher_(std::make_unique<LogindSleepWatcher>(
+          systemBus_, [this](bool suspending) { onPrepareForSleep(suspending); })) {}
 
 PowerAssertionService::~PowerAssertionService() {
     releaseAll();
@@ -84,21 +87,34 @@ void PowerAssertionService::rebuild(const WakePowerPolicy& policy, const QString
     const QString name = reason.isEmpty() ? kDefaultAssertionName : reason;
     if (policy.keepDisplayAwake) {
         held_.displayIdle = takeLogind(QStringLiteral("idle"), name, QStringLiteral("block"));
-        held_.desktopIdle = inhibitWithFirst(idleInhibitors_, kInhibitorWho, name);
+        held_.desktopIdle = inhibitWithFirst(idleInhibitors_, kInhibitorWho, name, logger_);
     }
     // Keeping the display awake always keeps the system awake too.
     if (policy.keepDisplayAwake || policy.keepSystemAwake) {
         held_.systemIdleSleep = takeLogind(QStringLiteral("sleep:idle"), name, QStringLiteral("block"));
-        held_.desktopSuspend = inhibitWithFirst(suspendInhibitors_, kInhibitorWho, name);
+        held_.desktopSuspend = inhibitWithFirst(suspendInhibitors_, kInhibitorWho, name, logger_);
     }
     if (policy.allowClosedDisplayMode) {
         held_.allSleep = takeLogind(QStringLiteral("sleep"), name, QStringLiteral("block"));
     }
     // The delay lock stands for the app's own activity: it holds a suspend back for a moment so
     // that the session can be recorded, whatever the flags say.
-    held_.sleepDelay = takeLogind(QStringLiteral("sleep"), reason.isEmpty() ? kDefaultActivityName : reason,
-                                  QStringLiteral("delay"));
+    activityName_ = reason.isEmpty() ? kDefaultActivityName : reason;
+    held_.sleepDelay = takeSleepDelay();
     appliedPolicy_ = policy;
+}
+
+void PowerAssertionService::onPrepareForSleep(bool suspending) {
+    const std::lock_guard lock(mutex_);
+    if (suspending) {
+        held_.sleepDelay.reset();
+    } else if (appliedPolicy_ && !held_.sleepDelay) {
+        held_.sleepDelay = takeSleepDelay();
+    }
+}
+
+std::optional<LogindInhibitor> PowerAssertionService::takeSleepDelay() const {
+    return takeLogind(QStringLiteral("sleep"), activityName_, QStringLiteral("delay"));
 }
 
 void PowerAssertionService::release() {
@@ -123,6 +139,11 @@ std::optional<LogindInhibitor> PowerAssertionService::takeLogind(const QString& 
     Result<LogindInhibitor, QString> inhibitor =
         LogindInhibitor::take(systemBus_, LogindInhibitRequest{what, kInhibitorWho, why, mode});
     if (!inhibitor) {
+        if (logger_ != nullptr) {
+            logger_->warn(
+                QStringLiteral("logind refused the %1 %2 inhibitor: %3").arg(what, mode, inhibitor.error()),
+                QStringLiteral("power"));
+        }
         return std::nullopt;
     }
     return std::move(inhibitor).value();

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "platform/power/DesktopInhibitors.h"
 #include "platform/power/HeldAssertionStatus.h"
 #include "platform/power/LogindInhibitor.h"
+#include "platform/power/LogindSleepWatcher.h"
 #include "platform/power/UserActivityDeclarer.h"
 
 namespace tavigo {
@@ -23,7 +25,9 @@ namespace tavigo {
 class PowerAssertionService final : public UserActivityDeclarer {
   public:
     // `x11Display` is the X display to reset idle time and switch monitors off on; empty for none.
-    PowerAssertionService(QDBusConnection systemBus, QDBusConnection sessionBus, QString x11Display);
+    // Refusals are logged to `logger` under "power" when there is one.
+    PowerAssertionService(QDBusConnection systemBus, QDBusConnection sessionBus, QString x11Display,
+                          QuorAppLogger* logger = nullptr);
     ~PowerAssertionService() override;
     PowerAssertionService(const PowerAssertionService&) = delete;
     PowerAssertionService& operator=(const PowerAssertionService&) = delete;
@@ -55,20 +59,28 @@ class PowerAssertionService final : public UserActivityDeclarer {
     };
 
     void rebuild(const WakePowerPolicy& policy, const QString& reason);
+    // The delay lock is let go as a suspend begins, so that the suspend is not held back, and taken
+    // again after the resume while a policy stands.
+    void onPrepareForSleep(bool suspending);
     void release();
     [[nodiscard]] HeldAssertionStatus status() const;
     [[nodiscard]] std::optional<LogindInhibitor> takeLogind(const QString& what, const QString& why,
                                                             const QString& mode) const;
+    [[nodiscard]] std::optional<LogindInhibitor> takeSleepDelay() const;
 
     QDBusConnection systemBus_;
     QDBusConnection sessionBus_;
     QString x11Display_;
+    QuorAppLogger* logger_;
     DesktopInhibitorList idleInhibitors_;
     DesktopInhibitorList suspendInhibitors_;
 
     mutable std::mutex mutex_;
     HeldInhibitors held_;
     std::optional<WakePowerPolicy> appliedPolicy_;
+    QString activityName_;
+    // Last, so that it is gone before the state its callback touches.
+    std::unique_ptr<LogindSleepWatcher> sleepWatcher_;
 };
 
 }  // namespace tavigo

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
 #include "PowerPeers.h"
 #include "platform/power/PowerAssertionService.h"
 
@@ -166,6 +170,63 @@ TEST_F(PowerAssertionServiceTest, SleepDisplayNowAsksMutterForPowerSaving) {
         " 'org.freedesktop.DBus.Properties').Get('org.gnome.Mutter.DisplayConfig', 'PowerSaveMode'))",
         &mode));
     EXPECT_EQ(mode.trimmed(), "3");
+}
+
+TEST_F(PowerAssertionServiceTest, TheDelayLockIsLetGoForASuspendAndTakenAgainAfterTheResume) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);  // delivers logind's signal to the service
+    PowerAssertionService service = makeService();
+    service.apply(WakePowerPolicy::systemOnlyDisplayMaySleep, "Copying");
+    const QStringList awake{"sleep:idle|Tavigo|Copying|block", "sleep|Tavigo|Copying|delay"};
+    ASSERT_EQ(peers.logindInhibitors(), awake);
+
+    const auto announce = [&](const char* suspending) {
+        ASSERT_TRUE(peers.logind().runControlScript(
+            "/org/freedesktop/login1",
+            QStringLiteral("mock.EmitSignal('org.freedesktop.login1.Manager', 'PrepareForSleep', 'b', [%1])")
+                .arg(suspending)));
+    };
+    const auto waitFor = [&](const QStringList& expected) {
+        QElapsedTimer waited;
+        waited.start();
+        while (peers.logindInhibitors() != expected && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        }
+        return peers.logindInhibitors();
+    };
+
+    announce("True");
+    EXPECT_EQ(waitFor({"sleep:idle|Tavigo|Copying|block"}), QStringList{"sleep:idle|Tavigo|Copying|block"});
+    EXPECT_FALSE(service.currentStatus().processActivityActive);
+    announce("False");
+    EXPECT_EQ(waitFor(awake), awake);
+    EXPECT_TRUE(service.currentStatus().processActivityActive);
+}
+
+TEST_F(PowerAssertionServiceTest, ARefusingPortalIsSkippedForTheScreenSaverAndTheRefusalLogged) {
+    testing::DbusMockService portal =
+        testing::DbusMockService::bare(peers.sessionDaemon().address(), false, kPortal,
+                                       "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Inhibit");
+    ASSERT_TRUE(portal.isReady()) << portal.failure().toStdString();
+    ASSERT_TRUE(
+        portal.runControlScript("/org/freedesktop/portal/desktop",
+                                "mock.AddMethod('', 'Inhibit', 'sua{sv}', 'o', \"raise dbus.exceptions."
+                                "DBusException('no backend', name='org.freedesktop.DBus.Error.Failed')\")"));
+    ASSERT_TRUE(peers.addScreenSaver()) << peers.failure().toStdString();
+    QTemporaryDir logs;
+    QuorAppLogger logger("Tavigo", logs.path());
+
+    PowerAssertionService service(peers.systemBus(), peers.sessionBus(), QString(), &logger);
+    EXPECT_TRUE(service.apply(WakePowerPolicy::presentationMode, "Talk").displayAssertionActive);
+    EXPECT_EQ(peers.callsOf(kScreenSaver, kScreenSaverPath, "Inhibit"), QStringList{"Tavigo|Talk"});
+
+    const std::vector<QuorLogEntry> entries = logger.recentEntries(10, QuorLogLevel::warn);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().category, "power");
+    EXPECT_TRUE(entries.back().message.startsWith("org.freedesktop.portal.Desktop refused to inhibit: "))
+        << entries.back().message.toStdString();
 }
 
 }  // namespace

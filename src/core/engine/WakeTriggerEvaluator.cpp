@@ -33,13 +33,24 @@ QString normalisedBundleID(const QString& bundleIdentifier) {
     return bundleIdentifier.trimmed().toLower();
 }
 
+bool sameBundleID(const QString& bundleIdentifier, const QString& normalised) {
+    return QString::compare(bundleIdentifier, normalised, Qt::CaseInsensitive) == 0;
+}
+
+bool isAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 int clamped(int value, int lowest, int highest) {
     return std::clamp(value, lowest, highest);
 }
 
 }  // namespace
 
-WakeTriggerEvaluator::WakeTriggerEvaluator(const QLocale& locale) : locale_(locale), collator_(locale) {
+WakeTriggerEvaluator::WakeTriggerEvaluator(const QLocale& locale)
+    : locale_(locale),
+      collator_(locale),
+      dotlessCapitalI_(locale.language() == QLocale::Turkish || locale.language() == QLocale::Azerbaijani) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
@@ -150,8 +161,22 @@ bool WakeTriggerEvaluator::isInsideScheduleWindow(const QDateTime& date, const s
     return false;
 }
 
+bool WakeTriggerEvaluator::lowersLikeAscii(const QString& text) const {
+    // Locales differ in lowering ASCII letters only where capital I becomes dotless ı.
+    return isAscii(text) && !(dotlessCapitalI_ && text.contains(u'I'));
+}
+
 QString WakeTriggerEvaluator::folded(const QString& text) const {
-    return locale_.toLower(text);
+    // The locale-free path is much cheaper, which matters for long lists of running apps.
+    return lowersLikeAscii(text) ? text.toLower() : locale_.toLower(text);
+}
+
+bool WakeTriggerEvaluator::equalsFolded(const QString& text, const QString& foldedWanted) const {
+    // Lowering ASCII keeps the length, so most names are told apart without building a copy.
+    if (lowersLikeAscii(text) && text.size() != foldedWanted.size()) {
+        return false;
+    }
+    return folded(text) == foldedWanted;
 }
 
 bool WakeTriggerEvaluator::containsFolded(const QString& text, const QString& trimmedFilter) const {
@@ -166,7 +191,7 @@ bool WakeTriggerEvaluator::anyAppNamed(const QString& appName, const SystemEnvir
     }
     return std::any_of(environment.runningApps.begin(), environment.runningApps.end(),
                        [&](const RunningAppInfo& app) {
-                           return (!frontmostOnly || app.isFrontmost) && folded(app.name) == wanted;
+                           return (!frontmostOnly || app.isFrontmost) && equalsFolded(app.name, wanted);
                        });
 }
 
@@ -176,7 +201,7 @@ bool WakeTriggerEvaluator::appRunning(const C::AppRunning& condition,
     const bool runningByID =
         !wanted.isEmpty() &&
         std::any_of(environment.runningApps.begin(), environment.runningApps.end(),
-                    [&](const RunningAppInfo& app) { return app.bundleIdentifier.toLower() == wanted; });
+                    [&](const RunningAppInfo& app) { return sameBundleID(app.bundleIdentifier, wanted); });
     return runningByID || anyAppNamed(condition.appName, environment, false);
 }
 
@@ -186,7 +211,7 @@ bool WakeTriggerEvaluator::appFrontmost(const C::AppFrontmost& condition,
     // When the frontmost identifier is known it decides alone; the name is only a fall-back for
     // sessions that cannot tell the frontmost application's identifier.
     if (environment.frontmostBundleID && !wanted.isEmpty()) {
-        return environment.frontmostBundleID->toLower() == wanted;
+        return sameBundleID(*environment.frontmostBundleID, wanted);
     }
     return anyAppNamed(condition.appName, environment, true);
 }

@@ -49,7 +49,9 @@ class WakeTriggerEvaluator {
                                                      int endMinute, const WakeCalendar& calendar);
 
   private:
+    [[nodiscard]] bool lowersLikeAscii(const QString& text) const;
     [[nodiscard]] QString folded(const QString& text) const;
+    [[nodiscard]] bool equalsFolded(const QString& text, const QString& foldedWanted) const;
     [[nodiscard]] bool containsFolded(const QString& text, const QString& trimmedFilter) const;
     [[nodiscard]] bool appRunning(const TriggerCondition::AppRunning& condition,
                                   const SystemEnvironmentSnapshot& environment) const;
@@ -64,6 +66,8 @@ class WakeTriggerEvaluator {
 
     QLocale locale_;
     QCollator collator_;
+    // Turkish and Azerbaijani lower capital I to dotless ı.
+    bool dotlessCapitalI_;
 };
 
 }  // namespace tavigo

@@ -25,17 +25,27 @@ SystemEnvironmentRoots fixtureRoots() {
 void sampleWithScope(benchmark::State& state, EnvironmentSampleScope scope) {
     SystemEnvironmentMonitor monitor(fixtureRoots());
     QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
-    const auto previous = std::make_optional(monitor.sample(now, EnvironmentSampleScope::all(), std::nullopt));
+    const auto previous =
+        std::make_optional(monitor.sample(now, EnvironmentSampleScope::all(), std::nullopt));
     for (auto _ : state) {
         now = now.addSecs(1);
         benchmark::DoNotOptimize(monitor.sample(now, scope, previous));
     }
 }
 
-void BM_SampleFullScope(benchmark::State& state) { sampleWithScope(state, EnvironmentSampleScope::all()); }
-void BM_SampleEmptyScope(benchmark::State& state) { sampleWithScope(state, EnvironmentSampleScope::none()); }
+void BM_SampleFullScope(benchmark::State& state) {
+    sampleWithScope(state, EnvironmentSampleScope::all());
+}
+void BM_SampleEmptyScope(benchmark::State& state) {
+    sampleWithScope(state, EnvironmentSampleScope::none());
+}
+// One scope member at a time, by its bit (0 = power and thermal ... 8 = idle), to see where the time goes.
+void BM_SampleOneMember(benchmark::State& state) {
+    sampleWithScope(state, EnvironmentSampleScope{1U << state.range(0)});
+}
 
 }  // namespace
 
 BENCHMARK(BM_SampleFullScope)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SampleEmptyScope)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleOneMember)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);

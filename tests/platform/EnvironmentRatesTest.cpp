@@ -1,9 +1,9 @@
-#include "platform/environment/CpuTickReader.h"
-#include "platform/environment/EnvironmentRates.h"
-
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
+
+#include "platform/environment/CpuTickReader.h"
+#include "platform/environment/EnvironmentRates.h"
 
 namespace tavigo {
 namespace {
@@ -29,7 +29,8 @@ TEST(NetworkThroughputKBps, NeedsMoreThanAQuarterSecondAndGrowingCounters) {
 
 TEST(ParseCpuTickTotals, FoldsTheKernelFieldsIntoFourTotals) {
     // user nice system idle iowait irq softirq steal guest guest_nice
-    EXPECT_EQ(parseCpuTickTotals("cpu  10 2 30 400 5 6 7 8 9 10\ncpu0 1 1 1 1\n"), (CpuTickTotals{10, 51, 405, 2}));
+    EXPECT_EQ(parseCpuTickTotals("cpu  10 2 30 400 5 6 7 8 9 10\ncpu0 1 1 1 1\n"),
+              (CpuTickTotals{10, 51, 405, 2}));
     EXPECT_EQ(parseCpuTickTotals("cpu  10 2 30 400\n"), (CpuTickTotals{10, 30, 400, 2})) << "old kernels";
     EXPECT_EQ(parseCpuTickTotals("cpu0 10 2 30 400\n"), std::nullopt);
     EXPECT_EQ(parseCpuTickTotals("cpu  ten 2 30 400\n"), std::nullopt);

@@ -1,17 +1,18 @@
-#include "platform/environment/ExternalVolumeReader.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/environment/ExternalVolumeReader.h"
+
 namespace tavigo {
 namespace {
 
 TEST(ParseMountInfoLine, UndoesEscapesAndSkipsOptionalFields) {
-    EXPECT_EQ(parseMountInfoLine("42 31 8:17 / /media/alex/My\\040Backup\\134x rw,nosuid shared:420 master:3 - exfat "
-                                 "/dev/sdb1 rw"),
+    EXPECT_EQ(parseMountInfoLine(
+                  "42 31 8:17 / /media/alex/My\\040Backup\\134x rw,nosuid shared:420 master:3 - exfat "
+                  "/dev/sdb1 rw"),
               (MountEntry{QStringLiteral("/media/alex/My Backup\\x"), "8:17", "exfat"}));
     EXPECT_EQ(parseMountInfoLine("36 35 98:0 /mnt1 /mnt/parent rw,noatime - ext3 /dev/root rw"),
               (MountEntry{QStringLiteral("/mnt/parent"), "98:0", "ext3"}));
@@ -31,7 +32,8 @@ TEST(ExternalVolumeReader, ReadsTheSizesOfAReachableVolume) {
                     " rw shared:420 - vfat /dev/sdb1 rw\n");
     mountInfo.close();
 
-    ExternalVolumeReader reader(procfs.path(), QStringLiteral(TAVIGO_TEST_FIXTURES "/machines/laptop-on-battery/sys"));
+    ExternalVolumeReader reader(procfs.path(),
+                                QStringLiteral(TAVIGO_TEST_FIXTURES "/machines/laptop-on-battery/sys"));
     const std::vector<MountedVolumeInfo> volumes = reader.read();
 
     const std::optional<VolumeSize> size = statVolume(QFile::encodeName(mountPoint));

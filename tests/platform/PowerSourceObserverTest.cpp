@@ -1,7 +1,5 @@
-#include "platform/environment/PowerSourceObserver.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -12,6 +10,7 @@
 #include <deque>
 
 #include "kit/logging/QuorAppLogger.h"
+#include "platform/environment/PowerSourceObserver.h"
 #include "platform/environment/UdevPowerSupplyEventSource.h"
 
 namespace tavigo {
@@ -36,7 +35,7 @@ void runEventLoop(int milliseconds) {
 // Stands in for udev: a real pipe on the event loop; the test queues the events a kernel would send and
 // writes to the pipe to wake the observer.
 class PipeEventSource final : public PowerSupplyEventSource {
-public:
+  public:
     struct Shared {
         int pipe[2]{-1, -1};
         std::vector<PowerSupplyEvent> current;
@@ -69,7 +68,7 @@ public:
         return events;
     }
 
-private:
+  private:
     std::shared_ptr<Shared> shared_;
 };
 
@@ -79,7 +78,7 @@ const PowerSupplyEvent kBatteryCharging{QStringLiteral("BAT0"), false, std::null
 const PowerSupplyEvent kMouseOnline{QStringLiteral("hidpp_battery_0"), false, true};
 
 class PowerSourceObserverTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         application();
         source->current = {kMainsOffline, {QStringLiteral("BAT0"), false, std::nullopt}};
@@ -119,7 +118,10 @@ TEST_F(PowerSourceObserverTest, OneCallWhenAChargerReportsOnTwoSupplies) {
 
 TEST_F(PowerSourceObserverTest, StaysSilentWithoutAnAdapterChange) {
     runEventLoop(300);
-    source->send({kBatteryCharging, kMouseOnline, kMainsOffline, {QStringLiteral("ucsi-source-psy-USBC000:002"), true, false}});
+    source->send({kBatteryCharging,
+                  kMouseOnline,
+                  kMainsOffline,
+                  {QStringLiteral("ucsi-source-psy-USBC000:002"), true, false}});
     runEventLoop(600);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(source->reads, 1);

@@ -1,6 +1,6 @@
-#include "platform/environment/PowerSupplyReader.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/environment/PowerSupplyReader.h"
 
 namespace tavigo {
 namespace {

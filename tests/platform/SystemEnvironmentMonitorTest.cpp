@@ -1,5 +1,3 @@
-#include "platform/environment/SystemEnvironmentMonitor.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <functional>
+
+#include "platform/environment/SystemEnvironmentMonitor.h"
 
 namespace tavigo {
 namespace {
@@ -55,7 +55,9 @@ struct ScopeCase {
     std::function<void(SystemEnvironmentSnapshot&)> expectedChanges;
 };
 
-void PrintTo(const ScopeCase& scopeCase, std::ostream* out) { *out << scopeCase.label; }
+void PrintTo(const ScopeCase& scopeCase, std::ostream* out) {
+    *out << scopeCase.label;
+}
 
 class FixtureMachineScopes : public ::testing::TestWithParam<ScopeCase> {};
 
@@ -70,101 +72,126 @@ TEST_P(FixtureMachineScopes, ReadsOnlyTheScopeAndCarriesTheRestOver) {
     EXPECT_EQ(monitor.sample(kNow, scopeCase.scope, unlikePrevious()), expected);
 }
 
-const auto kScopeCases = ::testing::Values(
-    ScopeCase{"battery at 14 %", "laptop-on-battery", EnvironmentSampleScope::powerAndThermal(),
-              [](SystemEnvironmentSnapshot& s) {
-                  // 7.14 Wh left at 8.5 W: 50 minutes. The mouse's battery and the idle USB-C port do not count.
-                  s.power = {true, 14, false, false, false, 50, std::nullopt, std::nullopt, false};
-                  s.thermalLevel = WakeThermalLevel::nominal;
-              }},
-    ScopeCase{"charging with a 65 W adapter, lid closed", "laptop-charging", EnvironmentSampleScope::powerAndThermal(),
-              [](SystemEnvironmentSnapshot& s) {
-                  // 1.72 Ah to go at 1.72 A: an hour; 20 V at 3.25 A; within 10 °C of the passive trip.
-                  s.power = {true, 57, true, true, false, 60, 65, 31.2, true};
-                  s.thermalLevel = WakeThermalLevel::fair;
-              }},
-    ScopeCase{"desktop without a battery", "desktop-no-battery", EnvironmentSampleScope::powerAndThermal(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.power = BatteryPowerState::noBattery();
-                  s.thermalLevel = WakeThermalLevel::nominal;
-              }},
-    ScopeCase{"at the critical trip point", "critical-trip", EnvironmentSampleScope::powerAndThermal(),
-              [](SystemEnvironmentSnapshot& s) {
-                  // A battery reporting 100 °C has no plausible temperature.
-                  s.power = {true, 100, true, false, true, std::nullopt, std::nullopt, std::nullopt, false};
-                  s.thermalLevel = WakeThermalLevel::critical;
-              }},
-    ScopeCase{"laptop panel and a monitor", "laptop-on-battery", EnvironmentSampleScope::displays(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.totalDisplayCount = 2;
-                  s.externalDisplayCount = 1;
-              }},
-    ScopeCase{"laptop with two monitors", "laptop-charging", EnvironmentSampleScope::displays(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.totalDisplayCount = 3;
-                  s.externalDisplayCount = 2;
-              }},
-    ScopeCase{"desktop monitors", "desktop-no-battery", EnvironmentSampleScope::displays(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.totalDisplayCount = 2;
-                  s.externalDisplayCount = 2;
-              }},
-    ScopeCase{"Wi-Fi associated, no NetworkManager", "laptop-on-battery", EnvironmentSampleScope::wifi(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.wifiConnected = true;
-                  s.wifiSSID.reset();
-                  s.wifiInterfaceName = QStringLiteral("wlp0s20f3");
-              }},
-    ScopeCase{"Wi-Fi not associated", "laptop-charging", EnvironmentSampleScope::wifi(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.wifiConnected = false;
-                  s.wifiSSID.reset();
-                  s.wifiInterfaceName = QStringLiteral("wlan0");
-              }},
-    ScopeCase{"no Wi-Fi at all", "desktop-no-battery", EnvironmentSampleScope::wifi(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.wifiConnected = false;
-                  s.wifiSSID.reset();
-                  s.wifiInterfaceName.reset();
-              }},
-    ScopeCase{"applications by unit and by GIO", "laptop-on-battery", EnvironmentSampleScope::apps(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.runningApps = {
-                      {QStringLiteral("org.gnome.Nautilus"), QStringLiteral("Files"), 1711, false},
-                      {QStringLiteral("firefox-esr"), QStringLiteral("Firefox ESR"), 1502, false},
-                      {QStringLiteral("org.kde.konsole"), QStringLiteral("org.kde.konsole"), 2101, false},
-                      {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"), 2044, false},
-                  };
-                  s.frontmostBundleID.reset();
-              }},
-    ScopeCase{"no applications", "laptop-charging", EnvironmentSampleScope::apps(),
-              [](SystemEnvironmentSnapshot& s) {
-                  s.runningApps.clear();
-                  s.frontmostBundleID.reset();
-              }},
-    ScopeCase{"first CPU sample", "laptop-on-battery", EnvironmentSampleScope::cpu(),
-              [](SystemEnvironmentSnapshot& s) { s.cpuUsagePercent = 0; }},
-    ScopeCase{"first network sample", "laptop-on-battery", EnvironmentSampleScope::network(),
-              [](SystemEnvironmentSnapshot& s) { s.networkThroughputKBps = 0; }},
-    ScopeCase{"audio playing", "laptop-on-battery", EnvironmentSampleScope::audio(),
-              [](SystemEnvironmentSnapshot& s) { s.isAudioPlaying = true; }},
-    ScopeCase{"audio silent", "laptop-charging", EnvironmentSampleScope::audio(),
-              [](SystemEnvironmentSnapshot& s) { s.isAudioPlaying = false; }},
-    ScopeCase{"only capture running", "desktop-no-battery", EnvironmentSampleScope::audio(),
-              [](SystemEnvironmentSnapshot& s) { s.isAudioPlaying = false; }},
-    ScopeCase{"USB disk and NFS share, not the snap or /boot/efi", "laptop-on-battery", EnvironmentSampleScope::volumes(),
-              [](SystemEnvironmentSnapshot& s) {
-                  // Neither mount point exists here, so their sizes cannot be read: 0.
-                  s.mountedExternalVolumes = {
-                      {QStringLiteral("My Backup"), QStringLiteral("/media/alex/My Backup"), true, 0, 0},
-                      {QStringLiteral("nas"), QStringLiteral("/mnt/nas"), true, 0, 0},
-                  };
-              }},
-    ScopeCase{"built-in SD card reader", "laptop-charging", EnvironmentSampleScope::volumes(),
-              [](SystemEnvironmentSnapshot& s) { s.mountedExternalVolumes.clear(); }},
-    ScopeCase{"idle without any X display or bus", "laptop-on-battery", EnvironmentSampleScope::idle(),
-              [](SystemEnvironmentSnapshot& s) { s.userIdleSeconds = 0; }},
-    ScopeCase{"empty scope", "laptop-on-battery", EnvironmentSampleScope::none(), [](SystemEnvironmentSnapshot&) {}});
+const auto
+    kScopeCases =
+        ::testing::Values(ScopeCase{"battery at 14 %", "laptop-on-battery",
+                                    EnvironmentSampleScope::powerAndThermal(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        // 7.14 Wh left at 8.5 W: 50 minutes. The mouse's battery and the idle
+                                        // USB-C port do not count.
+                                        s.power = {true, 14,           false,        false, false,
+                                                   50,   std::nullopt, std::nullopt, false};
+                                        s.thermalLevel = WakeThermalLevel::nominal;
+                                    }},
+                          ScopeCase{"charging with a 65 W adapter, lid closed", "laptop-charging",
+                                    EnvironmentSampleScope::powerAndThermal(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        // 1.72 Ah to go at 1.72 A: an hour; 20 V at 3.25 A; within 10 °C of
+                                        // the passive trip.
+                                        s.power = {true, 57, true, true, false, 60, 65, 31.2, true};
+                                        s.thermalLevel = WakeThermalLevel::fair;
+                                    }},
+                          ScopeCase{"desktop without a battery", "desktop-no-battery",
+                                    EnvironmentSampleScope::powerAndThermal(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.power = BatteryPowerState::noBattery();
+                                        s.thermalLevel = WakeThermalLevel::nominal;
+                                    }},
+                          ScopeCase{"at the critical trip point", "critical-trip",
+                                    EnvironmentSampleScope::powerAndThermal(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        // A battery reporting 100 °C has no plausible temperature.
+                                        s.power = {true,         100,          true,         false, true,
+                                                   std::nullopt, std::nullopt, std::nullopt, false};
+                                        s.thermalLevel = WakeThermalLevel::critical;
+                                    }},
+                          ScopeCase{"laptop panel and a monitor", "laptop-on-battery",
+                                    EnvironmentSampleScope::displays(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.totalDisplayCount = 2;
+                                        s.externalDisplayCount = 1;
+                                    }},
+                          ScopeCase{"laptop with two monitors", "laptop-charging",
+                                    EnvironmentSampleScope::displays(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.totalDisplayCount = 3;
+                                        s.externalDisplayCount = 2;
+                                    }},
+                          ScopeCase{"desktop monitors", "desktop-no-battery",
+                                    EnvironmentSampleScope::displays(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.totalDisplayCount = 2;
+                                        s.externalDisplayCount = 2;
+                                    }},
+                          ScopeCase{"Wi-Fi associated, no NetworkManager", "laptop-on-battery",
+                                    EnvironmentSampleScope::wifi(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.wifiConnected = true;
+                                        s.wifiSSID.reset();
+                                        s.wifiInterfaceName = QStringLiteral("wlp0s20f3");
+                                    }},
+                          ScopeCase{"Wi-Fi not associated", "laptop-charging", EnvironmentSampleScope::wifi(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.wifiConnected = false;
+                                        s.wifiSSID.reset();
+                                        s.wifiInterfaceName = QStringLiteral("wlan0");
+                                    }},
+                          ScopeCase{"no Wi-Fi at all", "desktop-no-battery", EnvironmentSampleScope::wifi(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.wifiConnected = false;
+                                        s.wifiSSID.reset();
+                                        s.wifiInterfaceName.reset();
+                                    }},
+                          ScopeCase{"applications by unit and by GIO", "laptop-on-battery",
+                                    EnvironmentSampleScope::apps(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.runningApps = {
+                                            {QStringLiteral("org.gnome.Nautilus"), QStringLiteral("Files"),
+                                             1711, false},
+                                            {QStringLiteral("firefox-esr"), QStringLiteral("Firefox ESR"),
+                                             1502, false},
+                                            {QStringLiteral("org.kde.konsole"),
+                                             QStringLiteral("org.kde.konsole"), 2101, false},
+                                            {QStringLiteral("org.gnome.TextEditor"),
+                                             QStringLiteral("Text Editor"), 2044, false},
+                                        };
+                                        s.frontmostBundleID.reset();
+                                    }},
+                          ScopeCase{"no applications", "laptop-charging", EnvironmentSampleScope::apps(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        s.runningApps.clear();
+                                        s.frontmostBundleID.reset();
+                                    }},
+                          ScopeCase{"first CPU sample", "laptop-on-battery", EnvironmentSampleScope::cpu(),
+                                    [](SystemEnvironmentSnapshot& s) { s.cpuUsagePercent = 0; }},
+                          ScopeCase{
+                              "first network sample", "laptop-on-battery", EnvironmentSampleScope::network(),
+                              [](SystemEnvironmentSnapshot& s) { s.networkThroughputKBps = 0; }},
+                          ScopeCase{"audio playing", "laptop-on-battery", EnvironmentSampleScope::audio(),
+                                    [](SystemEnvironmentSnapshot& s) { s.isAudioPlaying = true; }},
+                          ScopeCase{"audio silent", "laptop-charging", EnvironmentSampleScope::audio(),
+                                    [](SystemEnvironmentSnapshot& s) { s.isAudioPlaying = false; }},
+                          ScopeCase{
+                              "only capture running", "desktop-no-battery", EnvironmentSampleScope::audio(),
+                              [](SystemEnvironmentSnapshot& s) { s.isAudioPlaying = false; }},
+                          ScopeCase{"USB disk and NFS share, not the snap or /boot/efi",
+                                    "laptop-on-battery", EnvironmentSampleScope::volumes(),
+                                    [](SystemEnvironmentSnapshot& s) {
+                                        // Neither mount point exists here, so their sizes cannot be read: 0.
+                                        s.mountedExternalVolumes = {
+                                            {QStringLiteral("My Backup"),
+                                             QStringLiteral("/media/alex/My Backup"), true, 0, 0},
+                                            {QStringLiteral("nas"), QStringLiteral("/mnt/nas"), true, 0, 0},
+                                        };
+                                    }},
+                          ScopeCase{"built-in SD card reader", "laptop-charging",
+                                    EnvironmentSampleScope::volumes(),
+                                    [](SystemEnvironmentSnapshot& s) { s.mountedExternalVolumes.clear(); }},
+                          ScopeCase{"idle without any X display or bus", "laptop-on-battery",
+                                    EnvironmentSampleScope::idle(),
+                                    [](SystemEnvironmentSnapshot& s) { s.userIdleSeconds = 0; }},
+                          ScopeCase{"empty scope", "laptop-on-battery", EnvironmentSampleScope::none(),
+                                    [](SystemEnvironmentSnapshot&) {}});
 
 INSTANTIATE_TEST_SUITE_P(Machines, FixtureMachineScopes, kScopeCases);
 
@@ -185,7 +212,7 @@ TEST(SystemEnvironmentMonitor, MissingRootsGiveTheDefaults) {
 
 // A procfs of the test's own whose counters the test advances between samples.
 class ChangingProcfs {
-public:
+  public:
     ChangingProcfs() { QDir(folder_.path()).mkpath(QStringLiteral("net")); }
 
     [[nodiscard]] SystemEnvironmentRoots roots() const {
@@ -196,14 +223,16 @@ public:
     void setCpu(const char* line) { write(QStringLiteral("stat"), QByteArray(line) + "\ncpu0 1 2 3 4\n"); }
     // Counted interface of the laptop fixture: wlp0s20f3.
     void setWifiBytes(quint64 received, quint64 sent) {
-        write(QStringLiteral("net/dev"), "Inter-|   Receive |  Transmit\n face |bytes packets|bytes packets\n"
-                                         "    lo: 999 1 0 0 0 0 0 0 999 1 0 0 0 0 0 0\n"
-                                         "wlp0s20f3: " + QByteArray::number(received) +
-                                             " 1 0 0 0 0 0 0 " + QByteArray::number(sent) + " 1 0 0 0 0 0 0\n");
+        write(QStringLiteral("net/dev"),
+              "Inter-|   Receive |  Transmit\n face |bytes packets|bytes packets\n"
+              "    lo: 999 1 0 0 0 0 0 0 999 1 0 0 0 0 0 0\n"
+              "wlp0s20f3: " +
+                  QByteArray::number(received) + " 1 0 0 0 0 0 0 " + QByteArray::number(sent) +
+                  " 1 0 0 0 0 0 0\n");
     }
     void remove(const QString& name) { QFile::remove(folder_.filePath(name)); }
 
-private:
+  private:
     void write(const QString& name, const QByteArray& content) {
         QFile file(folder_.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -1,5 +1,3 @@
-#include "platform/environment/VolumeSizeProbe.h"
-
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -9,13 +7,15 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/environment/VolumeSizeProbe.h"
+
 namespace tavigo {
 namespace {
 
 // A statvfs that hangs, as on a share whose server has gone, until the test lets it go. Its state is
 // shared with the probe's thread, which may finish after the test.
 class HangingStat {
-public:
+  public:
     ~HangingStat() { release(); }
 
     VolumeSizeProbe::Stat function() const {
@@ -33,7 +33,7 @@ public:
     }
     [[nodiscard]] int calls() const { return state_->calls; }
 
-private:
+  private:
     struct State {
         std::atomic<int> calls{};
         std::mutex lock;

@@ -61,7 +61,8 @@ struct ContextRelease {
 }  // namespace
 
 std::optional<bool> pulseSinkRunning(const QByteArray& server) {
-    const std::unique_ptr<pa_mainloop, decltype(&pa_mainloop_free)> loop(pa_mainloop_new(), &pa_mainloop_free);
+    const std::unique_ptr<pa_mainloop, decltype(&pa_mainloop_free)> loop(pa_mainloop_new(),
+                                                                         &pa_mainloop_free);
     if (!loop) {
         return std::nullopt;
     }
@@ -72,12 +73,13 @@ std::optional<bool> pulseSinkRunning(const QByteArray& server) {
     }
     SinkQuery query;
     pa_context_set_state_callback(context.get(), &onContextState, &query);
-    if (pa_context_connect(context.get(), server.isEmpty() ? nullptr : server.constData(), PA_CONTEXT_NOAUTOSPAWN,
-                           nullptr) < 0) {
+    if (pa_context_connect(context.get(), server.isEmpty() ? nullptr : server.constData(),
+                           PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         return std::nullopt;
     }
     const QDeadlineTimer deadline(kServerPatienceMs);
-    if (!iterateUntil(loop.get(), deadline, [&query] { return query.contextSettled; }) || !query.contextReady) {
+    if (!iterateUntil(loop.get(), deadline, [&query] { return query.contextSettled; }) ||
+        !query.contextReady) {
         return std::nullopt;
     }
     pa_operation* listing = pa_context_get_sink_info_list(context.get(), &onSink, &query);
@@ -91,7 +93,8 @@ std::optional<bool> pulseSinkRunning(const QByteArray& server) {
 }
 
 AudioPlaybackReader::AudioPlaybackReader(QString pulseServer, QString procfsRoot)
-    : pulseServer_(pulseServer.toLocal8Bit()), asoundFolder_(std::move(procfsRoot) + QStringLiteral("/asound")) {}
+    : pulseServer_(pulseServer.toLocal8Bit()),
+      asoundFolder_(std::move(procfsRoot) + QStringLiteral("/asound")) {}
 
 bool AudioPlaybackReader::isPlaying() const {
     if (const std::optional<bool> running = pulseSinkRunning(pulseServer_)) {
@@ -114,7 +117,8 @@ bool AudioPlaybackReader::alsaPlaybackRunning() const {
             for (const QString& substream : systemfiles::folderEntries(deviceFolder)) {
                 const std::optional<QByteArray> status =
                     systemfiles::readFile(deviceFolder + u'/' + substream + QStringLiteral("/status"), 4096);
-                if (substream.startsWith(QLatin1String("sub")) && status && status->contains("state: RUNNING")) {
+                if (substream.startsWith(QLatin1String("sub")) && status &&
+                    status->contains("state: RUNNING")) {
                     return true;
                 }
             }

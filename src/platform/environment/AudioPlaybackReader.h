@@ -10,14 +10,14 @@ namespace tavigo {
 // through the same protocol) when one answers; else an ALSA playback substream whose status
 // (<procfs>/asound/card*/pcm*p/sub*/status) says "state: RUNNING".
 class AudioPlaybackReader {
-public:
+  public:
     // `pulseServer` is a server address ("unix:/run/user/1000/pulse/native"); empty means the client
     // library's default.
     AudioPlaybackReader(QString pulseServer, QString procfsRoot);
 
     [[nodiscard]] bool isPlaying() const;
 
-private:
+  private:
     [[nodiscard]] bool alsaPlaybackRunning() const;
 
     QByteArray pulseServer_;

@@ -33,7 +33,8 @@ std::optional<CpuTickTotals> parseCpuTickTotals(QByteArrayView statText) {
                          values[idle] + values[iowait], values[nice]};
 }
 
-CpuTickReader::CpuTickReader(QString procfsRoot) : statPath_(std::move(procfsRoot) + QStringLiteral("/stat")) {}
+CpuTickReader::CpuTickReader(QString procfsRoot)
+    : statPath_(std::move(procfsRoot) + QStringLiteral("/stat")) {}
 
 std::optional<CpuTickTotals> CpuTickReader::read() const {
     // The first line is all that is needed; the rest of the file can be long on large machines.

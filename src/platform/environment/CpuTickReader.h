@@ -14,12 +14,12 @@ std::optional<CpuTickTotals> parseCpuTickTotals(QByteArrayView statText);
 
 // Reads the CPU counters from <procfs>/stat.
 class CpuTickReader {
-public:
+  public:
     explicit CpuTickReader(QString procfsRoot);
 
     [[nodiscard]] std::optional<CpuTickTotals> read() const;
 
-private:
+  private:
     QString statPath_;
 };
 

@@ -24,10 +24,10 @@ std::optional<QVariant> firstReplyArgument(const QDBusConnection& bus, const QDB
 
 }  // namespace
 
-std::optional<QVariant> readProperty(const QDBusConnection& bus, const PropertyAddress& address) {
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(address.service, address.path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                       QStringLiteral("Get"));
+std::optional<QVariant> readProperty(const QDBusConnection& bus, const MemberAddress& address) {
+    QDBusMessage message = QDBusMessage::createMethodCall(address.service, address.path,
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
     message << address.interface << address.name;
     const std::optional<QVariant> value = firstReplyArgument(bus, message);
     if (!value || !value->canConvert<QDBusVariant>()) {
@@ -36,9 +36,9 @@ std::optional<QVariant> readProperty(const QDBusConnection& bus, const PropertyA
     return value->value<QDBusVariant>().variant();
 }
 
-std::optional<QVariant> callMethod(const QDBusConnection& bus, const PropertyAddress& method) {
-    return firstReplyArgument(bus,
-                              QDBusMessage::createMethodCall(method.service, method.path, method.interface, method.name));
+std::optional<QVariant> callMethod(const QDBusConnection& bus, const MemberAddress& method) {
+    return firstReplyArgument(
+        bus, QDBusMessage::createMethodCall(method.service, method.path, method.interface, method.name));
 }
 
 QList<QDBusObjectPath> objectPaths(const QVariant& value) {

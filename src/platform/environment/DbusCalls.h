@@ -13,16 +13,17 @@ namespace tavigo::dbuscalls {
 // waits at most a quarter of a second; a peer that is not on the bus answers at once through the bus
 // daemon. Every failure, including no bus at all, is an absent value.
 
-struct PropertyAddress {
+// A property or a method of an object on the bus.
+struct MemberAddress {
     QString service;
     QString path;
     QString interface;
     QString name;
 };
 
-std::optional<QVariant> readProperty(const QDBusConnection& bus, const PropertyAddress& address);
+std::optional<QVariant> readProperty(const QDBusConnection& bus, const MemberAddress& address);
 // The first return value of a method without arguments.
-std::optional<QVariant> callMethod(const QDBusConnection& bus, const PropertyAddress& method);
+std::optional<QVariant> callMethod(const QDBusConnection& bus, const MemberAddress& method);
 
 // Unwraps an "o" or "ao" property value.
 QList<QDBusObjectPath> objectPaths(const QVariant& value);

@@ -25,7 +25,8 @@ bool isBuiltInConnector(const QString& connectorName) {
     return type == QLatin1String("eDP") || type == QLatin1String("LVDS") || type == QLatin1String("DSI");
 }
 
-DisplayCountReader::DisplayCountReader(QString sysfsRoot) : folder_(std::move(sysfsRoot) + QStringLiteral("/class/drm")) {}
+DisplayCountReader::DisplayCountReader(QString sysfsRoot)
+    : folder_(std::move(sysfsRoot) + QStringLiteral("/class/drm")) {}
 
 DisplayCounts DisplayCountReader::read() const {
     if (!systemfiles::exists(folder_)) {
@@ -38,7 +39,8 @@ DisplayCounts DisplayCountReader::read() const {
         }
         const QString connector = folder_ + u'/' + name;
         if (systemfiles::readAttribute(connector + QStringLiteral("/enabled")) != "enabled" ||
-            systemfiles::readAttribute(connector + QStringLiteral("/status")).value_or("disconnected") == "disconnected") {
+            systemfiles::readAttribute(connector + QStringLiteral("/status")).value_or("disconnected") ==
+                "disconnected") {
             continue;
         }
         ++counts.total;

@@ -15,12 +15,12 @@ struct DisplayCounts {
 // counts when it is enabled and not disconnected; eDP, LVDS and DSI panels are built in, the rest
 // external. Without a DRM class folder the counts stay at one built-in display.
 class DisplayCountReader {
-public:
+  public:
     explicit DisplayCountReader(QString sysfsRoot);
 
     [[nodiscard]] DisplayCounts read() const;
 
-private:
+  private:
     QString folder_;
 };
 

@@ -8,12 +8,15 @@ namespace {
 
 constexpr double kShortestNetworkIntervalSeconds = 0.25;
 
-quint64 forwardDelta(quint64 previous, quint64 current) { return current >= previous ? current - previous : 0; }
+quint64 forwardDelta(quint64 previous, quint64 current) {
+    return current >= previous ? current - previous : 0;
+}
 
 }  // namespace
 
 double cpuLoadPercent(const CpuTickTotals& previous, const CpuTickTotals& current) {
-    const quint64 busy = forwardDelta(previous.user, current.user) + forwardDelta(previous.system, current.system) +
+    const quint64 busy = forwardDelta(previous.user, current.user) +
+                         forwardDelta(previous.system, current.system) +
                          forwardDelta(previous.nice, current.nice);
     const quint64 all = busy + forwardDelta(previous.idle, current.idle);
     if (all == 0) {

@@ -19,7 +19,8 @@ bool isNetworkFileSystem(const QByteArray& type) {
 }
 
 bool isSystemMountPoint(const QString& mountPoint) {
-    return mountPoint == u'/' || mountPoint == QLatin1String("/boot") || mountPoint.startsWith(QLatin1String("/boot/"));
+    return mountPoint == u'/' || mountPoint == QLatin1String("/boot") ||
+           mountPoint.startsWith(QLatin1String("/boot/"));
 }
 
 // Undoes the kernel's octal escapes of blanks, tabs, newlines and backslashes.
@@ -54,7 +55,8 @@ std::optional<MountEntry> parseMountInfoLine(QByteArrayView line) {
     if (separator <= kMountPointField || separator + 1 >= fields.size()) {
         return std::nullopt;
     }
-    return MountEntry{unescapeMountPoint(fields[kMountPointField]), fields[kDeviceField], fields[separator + 1]};
+    return MountEntry{unescapeMountPoint(fields[kMountPointField]), fields[kDeviceField],
+                      fields[separator + 1]};
 }
 
 ExternalVolumeReader::ExternalVolumeReader(QString procfsRoot, QString sysfsRoot)
@@ -99,7 +101,8 @@ std::vector<MountedVolumeInfo> ExternalVolumeReader::read() {
         } else {
             continue;
         }
-        volumes.push_back({volumeName(mount->mountPoint), mount->mountPoint, true, size.totalBytes, size.availableBytes});
+        volumes.push_back(
+            {volumeName(mount->mountPoint), mount->mountPoint, true, size.totalBytes, size.availableBytes});
     }
     sortByName(volumes);
     return volumes;

@@ -28,12 +28,12 @@ std::optional<MountEntry> parseMountInfoLine(QByteArrayView line);
 // <sysfs>/dev/block/<major:minor>). Never "/", "/boot" or below it, pseudo file systems or squashfs
 // images (snaps). Sizes come from statvfs; a network share that does not answer is listed with sizes 0.
 class ExternalVolumeReader {
-public:
+  public:
     ExternalVolumeReader(QString procfsRoot, QString sysfsRoot);
 
     [[nodiscard]] std::vector<MountedVolumeInfo> read();
 
-private:
+  private:
     [[nodiscard]] bool isExternalBlockDevice(const QByteArray& device) const;
 
     QString mountInfoPath_;

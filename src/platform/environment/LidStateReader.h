@@ -9,12 +9,12 @@ namespace tavigo {
 // for it), else UPower's LidIsClosed, else the ACPI button's state under <procfs>/acpi/button/lid.
 // Without any of them the lid counts as open.
 class LidStateReader {
-public:
+  public:
     LidStateReader(QDBusConnection systemBus, QString procfsRoot);
 
     [[nodiscard]] bool isClosed() const;
 
-private:
+  private:
     QDBusConnection systemBus_;
     QString acpiLidFolder_;
 };

@@ -17,7 +17,8 @@ constexpr int kSentBytesField = 8;
 
 }  // namespace
 
-std::optional<quint64> parseNetworkByteTotal(QByteArrayView devText, const std::function<bool(const QString&)>& counts) {
+std::optional<quint64> parseNetworkByteTotal(QByteArrayView devText,
+                                             const std::function<bool(const QString&)>& counts) {
     const QList<QByteArray> lines = devText.toByteArray().split('\n');
     if (lines.size() < 2 || !lines[1].contains('|')) {
         return std::nullopt;
@@ -43,7 +44,8 @@ NetworkByteReader::NetworkByteReader(QString procfsRoot, QString sysfsRoot)
       interfacesFolder_(std::move(sysfsRoot) + QStringLiteral("/class/net/")) {}
 
 bool NetworkByteReader::isActiveInterface(const QString& name) const {
-    const std::optional<QByteArray> flags = systemfiles::readAttribute(interfacesFolder_ + name + QStringLiteral("/flags"));
+    const std::optional<QByteArray> flags =
+        systemfiles::readAttribute(interfacesFolder_ + name + QStringLiteral("/flags"));
     bool ok = false;
     const quint64 value = flags ? flags->toULongLong(&ok, 0) : 0;
     return ok && (value & kInterfaceUp) != 0 && (value & kInterfaceLoopback) == 0;

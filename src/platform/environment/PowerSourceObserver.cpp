@@ -11,20 +11,24 @@ constexpr int kGatherMs = 200;
 
 }  // namespace
 
-PowerSourceObserver::PowerSourceObserver(std::unique_ptr<PowerSupplyEventSource> source, QuorAppLogger* logger)
+PowerSourceObserver::PowerSourceObserver(std::unique_ptr<PowerSupplyEventSource> source,
+                                         QuorAppLogger* logger)
     : source_(std::move(source)), logger_(logger) {
     pendingCall_.setSingleShot(true);
     pendingCall_.setInterval(kGatherMs);
 }
 
-PowerSourceObserver::~PowerSourceObserver() { stop(); }
+PowerSourceObserver::~PowerSourceObserver() {
+    stop();
+}
 
 void PowerSourceObserver::start(std::function<void()> onPowerSourceChanged) {
     stop();
     const int descriptor = source_ ? source_->fileDescriptor() : -1;
     if (descriptor < 0) {
         if (logger_ != nullptr) {
-            logger_->warn(QStringLiteral("Power source changes are not observed: no udev monitor"), QStringLiteral("power"));
+            logger_->warn(QStringLiteral("Power source changes are not observed: no udev monitor"),
+                          QStringLiteral("power"));
         }
         return;
     }

@@ -18,9 +18,10 @@ class QuorAppLogger;
 // arrive together (a USB-C charger reports on its port and on the mains supply) give one call. Battery
 // and peripheral events, and repeated events without a change, give none.
 class PowerSourceObserver {
-public:
+  public:
     // `logger`, when given, hears once when there is no source to observe.
-    explicit PowerSourceObserver(std::unique_ptr<PowerSupplyEventSource> source, QuorAppLogger* logger = nullptr);
+    explicit PowerSourceObserver(std::unique_ptr<PowerSupplyEventSource> source,
+                                 QuorAppLogger* logger = nullptr);
     ~PowerSourceObserver();
     PowerSourceObserver(const PowerSourceObserver&) = delete;
     PowerSourceObserver& operator=(const PowerSourceObserver&) = delete;
@@ -31,7 +32,7 @@ public:
     void stop();
     [[nodiscard]] bool isRunning() const { return notifier_ != nullptr; }
 
-private:
+  private:
     void handleReadable();
     // True when the event changes what is known of an adapter.
     bool record(const PowerSupplyEvent& event);

@@ -27,7 +27,7 @@ PowerSupplyEvent powerSupplyEventOf(QByteArrayView action, const QString& supply
 // The stream of power supply events behind the power-source observer: a file descriptor that becomes
 // readable when events wait, and the events themselves.
 class PowerSupplyEventSource {
-public:
+  public:
     virtual ~PowerSupplyEventSource() = default;
 
     // -1 when the source could not be set up.

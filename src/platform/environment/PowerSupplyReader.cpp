@@ -32,7 +32,8 @@ std::optional<int> adapterWatts(const QString& folder) {
     if (!microvolts || !microamperes) {
         return std::nullopt;
     }
-    const auto watts = static_cast<int>(std::lround(double(*microvolts) * double(std::llabs(*microamperes)) / 1e12));
+    const auto watts =
+        static_cast<int>(std::lround(double(*microvolts) * double(std::llabs(*microamperes)) / 1e12));
     return watts > 0 ? std::optional<int>(watts) : std::nullopt;
 }
 
@@ -78,7 +79,8 @@ std::optional<double> estimatedHours(const QString& battery, bool charging) {
     for (const auto& [amount, flow] : kinds) {
         const QString prefix = battery + u'/' + QLatin1String(amount);
         const std::optional<qint64> now = readInteger(prefix + QStringLiteral("_now"));
-        const std::optional<qint64> rate = readInteger(battery + u'/' + QLatin1String(flow) + QStringLiteral("_now"));
+        const std::optional<qint64> rate =
+            readInteger(battery + u'/' + QLatin1String(flow) + QStringLiteral("_now"));
         if (!now || !rate || *rate == 0) {
             continue;
         }
@@ -98,7 +100,8 @@ std::optional<int> timeRemainingMinutes(const QString& battery, const QByteArray
         return std::nullopt;
     }
     std::optional<double> minutes;
-    const QString kernelEstimate = charging ? QStringLiteral("/time_to_full_now") : QStringLiteral("/time_to_empty_now");
+    const QString kernelEstimate =
+        charging ? QStringLiteral("/time_to_full_now") : QStringLiteral("/time_to_empty_now");
     if (const std::optional<qint64> seconds = readInteger(battery + kernelEstimate)) {
         minutes = double(*seconds) / 60.0;
     } else if (const std::optional<double> hours = estimatedHours(battery, charging)) {

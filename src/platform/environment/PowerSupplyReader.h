@@ -10,12 +10,12 @@ namespace tavigo {
 // (<sysfs>/class/power_supply). Batteries of mice, keyboards and headsets (scope "Device") are not
 // the machine's. The lid is not read here: the state comes back with the lid open.
 class PowerSupplyReader {
-public:
+  public:
     explicit PowerSupplyReader(QString sysfsRoot);
 
     [[nodiscard]] BatteryPowerState read() const;
 
-private:
+  private:
     QString folder_;
 };
 

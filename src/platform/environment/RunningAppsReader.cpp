@@ -19,7 +19,9 @@ QString unescapeUnitName(QStringView text) {
     result.reserve(text.size());
     for (qsizetype index = 0; index < text.size(); ++index) {
         bool ok = false;
-        const int code = index + 3 < text.size() && text.mid(index, 2) == u"\\x" ? text.mid(index + 2, 2).toInt(&ok, 16) : 0;
+        const int code = index + 3 < text.size() && text.mid(index, 2) == u"\\x"
+                             ? text.mid(index + 2, 2).toInt(&ok, 16)
+                             : 0;
         if (ok) {
             result.append(QChar(code));
             index += 3;
@@ -135,7 +137,8 @@ QString RunningAppsReader::displayName(const QString& desktopId) {
     }
     QString name = desktopId;
     for (const QString& folder : applicationFolders_) {
-        const std::optional<QByteArray> entry = systemfiles::readFile(folder + u'/' + desktopId + QStringLiteral(".desktop"));
+        const std::optional<QByteArray> entry =
+            systemfiles::readFile(folder + u'/' + desktopId + QStringLiteral(".desktop"));
         if (entry) {
             name = desktopEntryName(*entry).value_or(desktopId);
             break;

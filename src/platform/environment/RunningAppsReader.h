@@ -30,13 +30,13 @@ std::optional<QString> desktopIdOfCgroup(QByteArrayView cgroupText);
 // GIO_LAUNCHED_DESKTOP_FILE_PID is that process. One entry per id, with its lowest pid. The name is the
 // desktop entry's Name from the first application folder that holds "<id>.desktop", else the id.
 class RunningAppsReader {
-public:
+  public:
     RunningAppsReader(QString procfsRoot, QStringList applicationFolders);
 
     // `frontmostPid` is the process of the focused window, when the display server tells.
     [[nodiscard]] RunningApps read(std::optional<qint32> frontmostPid);
 
-private:
+  private:
     [[nodiscard]] std::optional<QString> desktopIdOfProcess(qint32 pid) const;
     [[nodiscard]] QString displayName(const QString& desktopId);
 

@@ -16,8 +16,9 @@ SystemEnvironmentMonitor::SystemEnvironmentMonitor(SystemEnvironmentRoots roots)
       x11_(roots.x11DisplayName),
       idle_(x11_, roots.sessionBus, roots.systemBus) {}
 
-SystemEnvironmentSnapshot SystemEnvironmentMonitor::sample(const QDateTime& now, EnvironmentSampleScope scope,
-                                                           const std::optional<SystemEnvironmentSnapshot>& preserving) {
+SystemEnvironmentSnapshot SystemEnvironmentMonitor::sample(
+    const QDateTime& now, EnvironmentSampleScope scope,
+    const std::optional<SystemEnvironmentSnapshot>& preserving) {
     SystemEnvironmentSnapshot snapshot = preserving.value_or(SystemEnvironmentSnapshot{});
     snapshot.timestamp = now;
     if (scope.contains(EnvironmentSampleScope::powerAndThermal())) {
@@ -64,7 +65,9 @@ BatteryPowerState SystemEnvironmentMonitor::sampleBatteryAndLid() {
     return state;
 }
 
-bool SystemEnvironmentMonitor::readClamshellState() { return lid_.isClosed(); }
+bool SystemEnvironmentMonitor::readClamshellState() {
+    return lid_.isClosed();
+}
 
 double SystemEnvironmentMonitor::sampleCPUPercent() {
     const std::optional<CpuTickTotals> current = cpuTicks_.read();
@@ -89,10 +92,16 @@ double SystemEnvironmentMonitor::sampleNetworkThroughputKBps(const QDateTime& no
     return rate;
 }
 
-bool SystemEnvironmentMonitor::sampleIsAudioPlaying() { return audio_.isPlaying(); }
+bool SystemEnvironmentMonitor::sampleIsAudioPlaying() {
+    return audio_.isPlaying();
+}
 
-std::vector<MountedVolumeInfo> SystemEnvironmentMonitor::sampleExternalVolumes() { return volumes_.read(); }
+std::vector<MountedVolumeInfo> SystemEnvironmentMonitor::sampleExternalVolumes() {
+    return volumes_.read();
+}
 
-double SystemEnvironmentMonitor::sampleUserIdleSeconds(const QDateTime& now) { return idle_.read(now); }
+double SystemEnvironmentMonitor::sampleUserIdleSeconds(const QDateTime& now) {
+    return idle_.read(now);
+}
 
 }  // namespace tavigo

@@ -30,12 +30,13 @@ namespace tavigo {
 // also run off the GUI thread. No reader fails: a file, bus peer or display that is not there gives
 // the defaults (no battery, 0, false, empty).
 class SystemEnvironmentMonitor {
-public:
+  public:
     explicit SystemEnvironmentMonitor(SystemEnvironmentRoots roots);
 
     // Call on the GUI thread (the X connection and the application names live there).
-    [[nodiscard]] SystemEnvironmentSnapshot sample(const QDateTime& now, EnvironmentSampleScope scope,
-                                                   const std::optional<SystemEnvironmentSnapshot>& preserving);
+    [[nodiscard]] SystemEnvironmentSnapshot sample(
+        const QDateTime& now, EnvironmentSampleScope scope,
+        const std::optional<SystemEnvironmentSnapshot>& preserving);
 
     [[nodiscard]] BatteryPowerState sampleBatteryAndLid();
     [[nodiscard]] bool readClamshellState();
@@ -47,7 +48,7 @@ public:
     [[nodiscard]] std::vector<MountedVolumeInfo> sampleExternalVolumes();
     [[nodiscard]] double sampleUserIdleSeconds(const QDateTime& now);
 
-private:
+  private:
     PowerSupplyReader powerSupplies_;
     LidStateReader lid_;
     ThermalLevelReader thermal_;

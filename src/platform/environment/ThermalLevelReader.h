@@ -23,12 +23,12 @@ WakeThermalLevel thermalLevelOfZone(double celsius, const std::vector<ThermalTri
 
 // The machine's thermal pressure: the worst of its thermal zones (<sysfs>/class/thermal).
 class ThermalLevelReader {
-public:
+  public:
     explicit ThermalLevelReader(QString sysfsRoot);
 
     [[nodiscard]] WakeThermalLevel read() const;
 
-private:
+  private:
     QString folder_;
 };
 

@@ -38,7 +38,9 @@ UdevPowerSupplyEventSource::~UdevPowerSupplyEventSource() {
     udev_unref(udev_);
 }
 
-int UdevPowerSupplyEventSource::fileDescriptor() const { return monitor_ != nullptr ? udev_monitor_get_fd(monitor_) : -1; }
+int UdevPowerSupplyEventSource::fileDescriptor() const {
+    return monitor_ != nullptr ? udev_monitor_get_fd(monitor_) : -1;
+}
 
 std::vector<PowerSupplyEvent> UdevPowerSupplyEventSource::currentSupplies() {
     std::vector<PowerSupplyEvent> supplies;

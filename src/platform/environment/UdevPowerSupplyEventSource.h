@@ -11,7 +11,7 @@ namespace tavigo {
 // subsystem, and the current supplies from a udev enumeration. When the monitor cannot be created
 // (no netlink in a sandbox), the descriptor is -1 and no event ever comes.
 class UdevPowerSupplyEventSource final : public PowerSupplyEventSource {
-public:
+  public:
     UdevPowerSupplyEventSource();
     ~UdevPowerSupplyEventSource() override;
     UdevPowerSupplyEventSource(const UdevPowerSupplyEventSource&) = delete;
@@ -21,7 +21,7 @@ public:
     [[nodiscard]] std::vector<PowerSupplyEvent> currentSupplies() override;
     [[nodiscard]] std::vector<PowerSupplyEvent> takeEvents() override;
 
-private:
+  private:
     udev* udev_{};
     udev_monitor* monitor_{};
 };

@@ -9,11 +9,11 @@ namespace tavigo {
 
 namespace {
 
-const dbuscalls::PropertyAddress kMutterIdleTime{
+const dbuscalls::MemberAddress kMutterIdleTime{
     QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
     QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime")};
 
-dbuscalls::PropertyAddress logindProperty(const QString& name) {
+dbuscalls::MemberAddress logindProperty(const QString& name) {
     return {QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
             QStringLiteral("org.freedesktop.login1.Manager"), name};
 }
@@ -26,7 +26,9 @@ std::optional<double> mutterIdleSeconds(const QDBusConnection& sessionBus) {
     return double(milliseconds->toULongLong()) / 1000.0;
 }
 
-double validSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0; }
+double validSeconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ UserIdleReader::UserIdleReader(X11SessionProbe& x11, QDBusConnection sessionBus,
     : x11_(x11), sessionBus_(std::move(sessionBus)), systemBus_(std::move(systemBus)) {}
 
 std::optional<double> UserIdleReader::logindIdleSeconds(const QDateTime& now) const {
-    const std::optional<QVariant> hint = dbuscalls::readProperty(systemBus_, logindProperty(QStringLiteral("IdleHint")));
+    const std::optional<QVariant> hint =
+        dbuscalls::readProperty(systemBus_, logindProperty(QStringLiteral("IdleHint")));
     if (!hint || !hint->toBool()) {
         return std::nullopt;
     }

@@ -11,12 +11,12 @@ class X11SessionProbe;
 // monitor on the session bus, else from logind's idle hint on the system bus (only while the hint is
 // set), else 0.
 class UserIdleReader {
-public:
+  public:
     UserIdleReader(X11SessionProbe& x11, QDBusConnection sessionBus, QDBusConnection systemBus);
 
     [[nodiscard]] double read(const QDateTime& now) const;
 
-private:
+  private:
     [[nodiscard]] std::optional<double> logindIdleSeconds(const QDateTime& now) const;
 
     X11SessionProbe& x11_;

@@ -23,7 +23,8 @@ std::optional<VolumeSize> statVolume(const QByteArray& mountPoint) {
         return std::nullopt;
     }
     const auto blockSize = static_cast<qint64>(status.f_frsize);
-    return VolumeSize{static_cast<qint64>(status.f_blocks) * blockSize, static_cast<qint64>(status.f_bavail) * blockSize};
+    return VolumeSize{static_cast<qint64>(status.f_blocks) * blockSize,
+                      static_cast<qint64>(status.f_bavail) * blockSize};
 }
 
 VolumeSizeProbe::VolumeSizeProbe(std::chrono::milliseconds patience, Stat stat)

@@ -25,14 +25,15 @@ std::optional<VolumeSize> statVolume(const QByteArray& mountPoint);
 // server is gone): the question runs on a thread of its own and is given up after `patience`, giving
 // sizes 0. While such a question is still stuck, the mount is not asked again.
 class VolumeSizeProbe {
-public:
+  public:
     using Stat = std::function<std::optional<VolumeSize>(const QByteArray& mountPoint)>;
 
-    explicit VolumeSizeProbe(std::chrono::milliseconds patience = std::chrono::milliseconds(200), Stat stat = statVolume);
+    explicit VolumeSizeProbe(std::chrono::milliseconds patience = std::chrono::milliseconds(200),
+                             Stat stat = statVolume);
 
     [[nodiscard]] VolumeSize sizeOf(const QString& mountPoint);
 
-private:
+  private:
     struct Question;
 
     std::chrono::milliseconds patience_;

@@ -9,7 +9,8 @@ namespace {
 
 const QString kNetworkManager = QStringLiteral("org.freedesktop.NetworkManager");
 
-dbuscalls::PropertyAddress networkManagerProperty(const QString& path, const QString& interface, const QString& name) {
+dbuscalls::MemberAddress networkManagerProperty(const QString& path, const QString& interface,
+                                                const QString& name) {
     return {kNetworkManager, path, kNetworkManager + interface, name};
 }
 
@@ -20,8 +21,8 @@ std::optional<QVariant> objectProperty(const QDBusConnection& bus, const QDBusOb
 
 bool connectionUsesInterface(const QDBusConnection& bus, const QDBusObjectPath& connection,
                              const QString& interfaceName) {
-    const std::optional<QVariant> devices = objectProperty(bus, connection, QStringLiteral(".Connection.Active"),
-                                                           QStringLiteral("Devices"));
+    const std::optional<QVariant> devices =
+        objectProperty(bus, connection, QStringLiteral(".Connection.Active"), QStringLiteral("Devices"));
     for (const QDBusObjectPath& device : dbuscalls::objectPaths(devices.value_or(QVariant()))) {
         if (objectProperty(bus, device, QStringLiteral(".Device"), QStringLiteral("Interface")) ==
             QVariant(interfaceName)) {
@@ -59,8 +60,8 @@ std::optional<QString> WifiStateReader::networkManagerSsid(const QString& interf
         systemBus_, networkManagerProperty(QStringLiteral("/org/freedesktop/NetworkManager"), QString(),
                                            QStringLiteral("ActiveConnections")));
     for (const QDBusObjectPath& connection : dbuscalls::objectPaths(active.value_or(QVariant()))) {
-        const std::optional<QVariant> type =
-            objectProperty(systemBus_, connection, QStringLiteral(".Connection.Active"), QStringLiteral("Type"));
+        const std::optional<QVariant> type = objectProperty(
+            systemBus_, connection, QStringLiteral(".Connection.Active"), QStringLiteral("Type"));
         if (type != QVariant(QStringLiteral("802-11-wireless")) ||
             !connectionUsesInterface(systemBus_, connection, interfaceName)) {
             continue;
@@ -71,8 +72,8 @@ std::optional<QString> WifiStateReader::networkManagerSsid(const QString& interf
         if (points.isEmpty()) {
             return std::nullopt;
         }
-        const std::optional<QVariant> ssid =
-            objectProperty(systemBus_, points.constFirst(), QStringLiteral(".AccessPoint"), QStringLiteral("Ssid"));
+        const std::optional<QVariant> ssid = objectProperty(
+            systemBus_, points.constFirst(), QStringLiteral(".AccessPoint"), QStringLiteral("Ssid"));
         if (!ssid || ssid->toByteArray().isEmpty()) {
             return std::nullopt;
         }

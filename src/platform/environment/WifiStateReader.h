@@ -19,12 +19,12 @@ struct WifiState {
 // first wireless one. The network's name comes from NetworkManager on the system bus when it runs
 // (its wireless active connection on that interface, whose access point carries the SSID).
 class WifiStateReader {
-public:
+  public:
     WifiStateReader(QString sysfsRoot, QDBusConnection systemBus);
 
     [[nodiscard]] WifiState read() const;
 
-private:
+  private:
     [[nodiscard]] std::optional<QString> networkManagerSsid(const QString& interfaceName) const;
 
     QString folder_;

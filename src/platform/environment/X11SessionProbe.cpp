@@ -16,7 +16,8 @@ using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 // Takes a reply and drops its error at once: errors left unclaimed would pile up in the event queue,
 // which nothing here reads.
 template <class Reply, class Cookie>
-ReplyPointer<Reply> replyTo(xcb_connection_t* connection, Reply* (*receive)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
+ReplyPointer<Reply> replyTo(xcb_connection_t* connection,
+                            Reply* (*receive)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
                             Cookie cookie) {
     xcb_generic_error_t* error = nullptr;
     Reply* reply = receive(connection, cookie, &error);
@@ -31,8 +32,8 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 }
 
 // The first 32-bit item of a window property of the given type, when it is set.
-std::optional<uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                                         xcb_atom_t type) {
+std::optional<uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window,
+                                         xcb_atom_t property, xcb_atom_t type) {
     if (property == XCB_ATOM_NONE) {
         return std::nullopt;
     }
@@ -48,7 +49,9 @@ std::optional<uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_windo
 
 X11SessionProbe::X11SessionProbe(QString displayName) : displayName_(displayName.toLocal8Bit()) {}
 
-X11SessionProbe::~X11SessionProbe() { disconnect(); }
+X11SessionProbe::~X11SessionProbe() {
+    disconnect();
+}
 
 void X11SessionProbe::disconnect() {
     if (connection_ != nullptr) {
@@ -101,7 +104,8 @@ std::optional<qint32> X11SessionProbe::activeWindowPid() {
     if (server == nullptr || rootWindow_ == XCB_WINDOW_NONE) {
         return std::nullopt;
     }
-    const std::optional<uint32_t> window = cardinalProperty(server, rootWindow_, activeWindowAtom_, XCB_ATOM_WINDOW);
+    const std::optional<uint32_t> window =
+        cardinalProperty(server, rootWindow_, activeWindowAtom_, XCB_ATOM_WINDOW);
     if (!window || *window == XCB_WINDOW_NONE) {
         return std::nullopt;
     }

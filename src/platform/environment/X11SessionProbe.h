@@ -13,7 +13,7 @@ namespace tavigo {
 // opened on first use and opened again after the server went away; without a display name, or with no
 // server there, every answer is absent.
 class X11SessionProbe {
-public:
+  public:
     explicit X11SessionProbe(QString displayName);
     ~X11SessionProbe();
     X11SessionProbe(const X11SessionProbe&) = delete;
@@ -22,7 +22,7 @@ public:
     [[nodiscard]] std::optional<double> idleSeconds();
     [[nodiscard]] std::optional<qint32> activeWindowPid();
 
-private:
+  private:
     xcb_connection_t* connection();
     void disconnect();
 

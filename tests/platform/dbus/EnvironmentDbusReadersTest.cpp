@@ -20,7 +20,8 @@ QString machineFolder(const char* machine) {
 }
 
 QDBusConnection connectTo(const PrivateDbusDaemon& daemon) {
-    return QDBusConnection::connectToBus(daemon.address(), QUuid::createUuid().toString(QUuid::WithoutBraces));
+    return QDBusConnection::connectToBus(daemon.address(),
+                                         QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
 // The fixture machine's files, with private buses in place of the machine's own.
@@ -38,7 +39,7 @@ SystemEnvironmentRoots rootsWithBuses(const char* machine, const PrivateDbusDaem
 }
 
 class EnvironmentOnPrivateBus : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(systemBus.isRunning()) << systemBus.failure().toStdString();
         ASSERT_TRUE(sessionBus.isRunning()) << sessionBus.failure().toStdString();
@@ -47,12 +48,22 @@ protected:
     // Starts a template on the private system bus and runs a control script against its main object.
     DbusMockService systemTemplate(const QString& name, const QString& busName, const QString& mainObject,
                                    const QString& script = {}, const QString& parameters = {}) {
-        DbusMockService mock = DbusMockService::fromTemplate(systemBus.address(), true, name, busName, parameters);
+        DbusMockService mock =
+            DbusMockService::fromTemplate(systemBus.address(), true, name, busName, parameters);
         EXPECT_TRUE(mock.isReady()) << mock.failure().toStdString();
         if (!script.isEmpty()) {
             EXPECT_TRUE(mock.runControlScript(mainObject, script)) << mock.failure().toStdString();
         }
         return mock;
+    }
+
+    // logind with its idle hint set or not, idle since two minutes before `kNow` (microseconds of
+    // wall-clock time).
+    DbusMockService logindWithIdleHint(bool idle) {
+        return systemTemplate(QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"),
+                              QStringLiteral("/org/freedesktop/login1"), {},
+                              QStringLiteral(R"({"IdleHint": %1, "IdleSinceHint": 1799999880000000})")
+                                  .arg(idle ? QStringLiteral("true") : QStringLiteral("false")));
     }
 
     PrivateDbusDaemon systemBus{PrivateDbusDaemon::Kind::system};
@@ -63,7 +74,8 @@ protected:
 QString networkManagerScript(const char* interfaceName, const char* ssid) {
     return QStringLiteral(
                "dev = mock.AddWiFiDevice('mock_wifi', '%1', 100)\n"
-               "ap = mock.AddAccessPoint(dev, 'Mock_AP1', '%2', '00:23:F8:7E:12:BB', 2, 2425, 5400, 82, 0x100)\n"
+               "ap = mock.AddAccessPoint(dev, 'Mock_AP1', '%2', '00:23:F8:7E:12:BB', 2, 2425, 5400, 82, "
+               "0x100)\n"
                "con = mock.AddWiFiConnection(dev, 'Mock_Con1', '%2', 'wpa-psk')\n"
                "mock.AddActiveConnection([dev], con, ap, 'Mock_Active1', 2)\n")
         .arg(QLatin1String(interfaceName), QString::fromUtf8(ssid));
@@ -75,7 +87,8 @@ TEST_F(EnvironmentOnPrivateBus, ReadsTheSsidFromNetworkManager) {
                        QStringLiteral("/org/freedesktop"), networkManagerScript("wlp0s20f3", "Café Guest"));
     SystemEnvironmentMonitor monitor(rootsWithBuses("laptop-on-battery", systemBus));
 
-    const SystemEnvironmentSnapshot snapshot = monitor.sample(kNow, EnvironmentSampleScope::wifi(), std::nullopt);
+    const SystemEnvironmentSnapshot snapshot =
+        monitor.sample(kNow, EnvironmentSampleScope::wifi(), std::nullopt);
 
     EXPECT_TRUE(snapshot.wifiConnected);
     EXPECT_EQ(snapshot.wifiSSID, QStringLiteral("Café Guest"));
@@ -88,7 +101,8 @@ TEST_F(EnvironmentOnPrivateBus, IgnoresAWirelessConnectionOfAnotherInterface) {
                        QStringLiteral("/org/freedesktop"), networkManagerScript("wlx00c0ca", "Dongle Net"));
     SystemEnvironmentMonitor monitor(rootsWithBuses("laptop-on-battery", systemBus));
 
-    const SystemEnvironmentSnapshot snapshot = monitor.sample(kNow, EnvironmentSampleScope::wifi(), std::nullopt);
+    const SystemEnvironmentSnapshot snapshot =
+        monitor.sample(kNow, EnvironmentSampleScope::wifi(), std::nullopt);
 
     EXPECT_TRUE(snapshot.wifiConnected);
     EXPECT_EQ(snapshot.wifiSSID, std::nullopt);
@@ -100,14 +114,17 @@ struct LidCase {
     bool logindSaysClosed;
 };
 
-void PrintTo(const LidCase& lidCase, std::ostream* out) { *out << lidCase.label; }
+void PrintTo(const LidCase& lidCase, std::ostream* out) {
+    *out << lidCase.label;
+}
 
 class LidFromLogind : public EnvironmentOnPrivateBus, public ::testing::WithParamInterface<LidCase> {};
 
 // logind's template lacks LidClosed; the test adds it as logind has it.
 TEST_P(LidFromLogind, OutranksTheAcpiButton) {
     const DbusMockService logind = systemTemplate(
-        QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"),
+        QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("mock.AddProperty('org.freedesktop.login1.Manager', 'LidClosed', dbus.Boolean(%1))\n")
             .arg(GetParam().logindSaysClosed ? QStringLiteral("True") : QStringLiteral("False")));
     SystemEnvironmentMonitor monitor(rootsWithBuses(GetParam().machine, systemBus));
@@ -121,45 +138,40 @@ INSTANTIATE_TEST_SUITE_P(States, LidFromLogind,
                                            LidCase{"open", "laptop-charging", false}));
 
 TEST_F(EnvironmentOnPrivateBus, LidFromUpowerWhenLogindHasNone) {
-    const DbusMockService logind = systemTemplate(QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"),
-                                                  QStringLiteral("/org/freedesktop/login1"));
-    const DbusMockService upower =
-        systemTemplate(QStringLiteral("upower"), QStringLiteral("org.freedesktop.UPower"),
-                       QStringLiteral("/org/freedesktop/UPower"), {}, QStringLiteral(R"({"LidIsClosed": true})"));
+    const DbusMockService logind =
+        systemTemplate(QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"),
+                       QStringLiteral("/org/freedesktop/login1"));
+    const DbusMockService upower = systemTemplate(
+        QStringLiteral("upower"), QStringLiteral("org.freedesktop.UPower"),
+        QStringLiteral("/org/freedesktop/UPower"), {}, QStringLiteral(R"({"LidIsClosed": true})"));
     SystemEnvironmentMonitor monitor(rootsWithBuses("laptop-on-battery", systemBus));
 
     EXPECT_TRUE(monitor.readClamshellState());
 }
 
 TEST_F(EnvironmentOnPrivateBus, IdleFromLogindsHintWithoutXOrGnome) {
-    // Idle since two minutes before `kNow`, in microseconds of wall-clock time.
-    const DbusMockService logind = systemTemplate(QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"),
-                                                  QStringLiteral("/org/freedesktop/login1"), {},
-                                                  QStringLiteral(R"({"IdleHint": true, "IdleSinceHint": 1799999880000000})"));
+    const DbusMockService logind = logindWithIdleHint(true);
     SystemEnvironmentMonitor monitor(rootsWithBuses("laptop-on-battery", systemBus, &sessionBus));
 
     EXPECT_DOUBLE_EQ(monitor.sampleUserIdleSeconds(kNow), 120.0);
 }
 
 TEST_F(EnvironmentOnPrivateBus, IdleHintNotSetGivesZero) {
-    const DbusMockService logind = systemTemplate(QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"),
-                                                  QStringLiteral("/org/freedesktop/login1"), {},
-                                                  QStringLiteral(R"({"IdleHint": false, "IdleSinceHint": 1799999880000000})"));
+    const DbusMockService logind = logindWithIdleHint(false);
     SystemEnvironmentMonitor monitor(rootsWithBuses("laptop-on-battery", systemBus, &sessionBus));
 
     EXPECT_EQ(monitor.sampleUserIdleSeconds(kNow), 0.0);
 }
 
 TEST_F(EnvironmentOnPrivateBus, GnomesIdleMonitorOutranksLogind) {
-    const DbusMockService logind = systemTemplate(QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"),
-                                                  QStringLiteral("/org/freedesktop/login1"), {},
-                                                  QStringLiteral(R"({"IdleHint": true, "IdleSinceHint": 1799999880000000})"));
+    const DbusMockService logind = logindWithIdleHint(true);
     const DbusMockService mutter = DbusMockService::bare(
         sessionBus.address(), false, QStringLiteral("org.gnome.Mutter.IdleMonitor"),
         QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), QStringLiteral("org.gnome.Mutter.IdleMonitor"));
     ASSERT_TRUE(mutter.isReady()) << mutter.failure().toStdString();
-    ASSERT_TRUE(mutter.runControlScript(QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-                                        QStringLiteral("mock.AddMethod('', 'GetIdletime', '', 't', 'ret = 4500')\n")))
+    ASSERT_TRUE(
+        mutter.runControlScript(QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                                QStringLiteral("mock.AddMethod('', 'GetIdletime', '', 't', 'ret = 4500')\n")))
         << mutter.failure().toStdString();
     SystemEnvironmentMonitor monitor(rootsWithBuses("laptop-on-battery", systemBus, &sessionBus));
 
@@ -171,9 +183,11 @@ TEST_F(EnvironmentOnPrivateBus, GnomesIdleMonitorOutranksLogind) {
 TEST_F(EnvironmentOnPrivateBus, BusesWithoutPeersGiveTheDefaults) {
     SystemEnvironmentMonitor monitor(rootsWithBuses("laptop-charging", systemBus, &sessionBus));
 
-    const SystemEnvironmentSnapshot snapshot = monitor.sample(
-        kNow, EnvironmentSampleScope::wifi() | EnvironmentSampleScope::idle() | EnvironmentSampleScope::powerAndThermal(),
-        std::nullopt);
+    const SystemEnvironmentSnapshot snapshot =
+        monitor.sample(kNow,
+                       EnvironmentSampleScope::wifi() | EnvironmentSampleScope::idle() |
+                           EnvironmentSampleScope::powerAndThermal(),
+                       std::nullopt);
 
     EXPECT_EQ(snapshot.wifiSSID, std::nullopt);
     EXPECT_EQ(snapshot.userIdleSeconds, 0.0);

@@ -29,7 +29,7 @@ SystemEnvironmentRoots rootsOnDisplay(const QString& displayName) {
 // Plays the window manager's part: a client window that names its process, and the root window's
 // note of which window is active.
 class WindowManagerStandIn {
-public:
+  public:
     explicit WindowManagerStandIn(const QString& displayName)
         : connection_(xcb_connect(displayName.toLocal8Bit().constData(), nullptr), &xcb_disconnect) {}
 
@@ -38,9 +38,10 @@ public:
     xcb_window_t createWindowOfProcess(uint32_t pid) {
         xcb_connection_t* c = connection_.get();
         const xcb_window_t window = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root(), 0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root(), 0, 0, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                            &pid);
         xcb_flush(c);
         return window;
     }
@@ -51,25 +52,31 @@ public:
         xcb_aux_sync();
     }
 
-private:
-    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root; }
+  private:
+    xcb_window_t root() const {
+        return xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
+    }
 
     xcb_atom_t atom(const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection_.get(), xcb_intern_atom(connection_.get(), 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
+            connection_.get(),
+            xcb_intern_atom(connection_.get(), 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
         const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(reply);
         return value;
     }
 
     // Waits until the server has handled everything sent so far.
-    void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(connection_.get(), xcb_get_input_focus(connection_.get()), nullptr)); }
+    void xcb_aux_sync() {
+        std::free(
+            xcb_get_input_focus_reply(connection_.get(), xcb_get_input_focus(connection_.get()), nullptr));
+    }
 
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_;
 };
 
 class EnvironmentOnX11 : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(display.isRunning()) << display.failure().toStdString(); }
 
     XvfbDisplay display;
@@ -77,7 +84,8 @@ protected:
 
 TEST_F(EnvironmentOnX11, IdleSecondsComeFromTheScreenSaverExtension) {
     SystemEnvironmentMonitor monitor(rootsOnDisplay(display.name()));
-    (void)display.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("10")});
+    (void)display.run(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("10")});
     const double justMoved = monitor.sampleUserIdleSeconds(kNow);
 
     // The idle time grows while nobody touches the server.
@@ -90,7 +98,8 @@ TEST_F(EnvironmentOnX11, IdleSecondsComeFromTheScreenSaverExtension) {
     EXPECT_GE(afterAWhile, 1.0);
     EXPECT_GT(afterAWhile, justMoved);
 
-    (void)display.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("200")});
+    (void)display.run(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("200")});
     EXPECT_LT(monitor.sampleUserIdleSeconds(kNow), afterAWhile);
 }
 
@@ -105,7 +114,8 @@ TEST_F(EnvironmentOnX11, FrontmostApplicationIsTheActiveWindowsProcess) {
     EXPECT_EQ(snapshot.frontmostBundleID, QStringLiteral("org.gnome.Nautilus"));
     ASSERT_EQ(snapshot.runningApps.size(), 4u);
     for (const RunningAppInfo& app : snapshot.runningApps) {
-        EXPECT_EQ(app.isFrontmost, app.bundleIdentifier == QLatin1String("org.gnome.Nautilus")) << app.name.toStdString();
+        EXPECT_EQ(app.isFrontmost, app.bundleIdentifier == QLatin1String("org.gnome.Nautilus"))
+            << app.name.toStdString();
     }
 
     windowManager.activate(windowManager.createWindowOfProcess(1660));
@@ -114,7 +124,8 @@ TEST_F(EnvironmentOnX11, FrontmostApplicationIsTheActiveWindowsProcess) {
 
     // A window of a process that is no application, then no active window at all.
     windowManager.activate(windowManager.createWindowOfProcess(812));
-    EXPECT_EQ(monitor.sample(kNow, EnvironmentSampleScope::apps(), std::nullopt).frontmostBundleID, std::nullopt);
+    EXPECT_EQ(monitor.sample(kNow, EnvironmentSampleScope::apps(), std::nullopt).frontmostBundleID,
+              std::nullopt);
     windowManager.activate(XCB_WINDOW_NONE);
     snapshot = monitor.sample(kNow, EnvironmentSampleScope::apps(), std::nullopt);
     EXPECT_EQ(snapshot.frontmostBundleID, std::nullopt);

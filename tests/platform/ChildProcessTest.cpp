@@ -33,10 +33,9 @@ TEST(ChildProcessTest, ReportsAProgramThatCannotStart) {
 
 TEST(ChildProcessTest, KeepsStandardInputClosedAndOurDescriptorsToItself) {
     // Reading standard input ends at once; descriptor 3 and above are not inherited.
-    const auto run =
-        ChildProcess::run({kShell, QStringLiteral("-c"),
-                           QStringLiteral("cat; ls /proc/self/fd | sort -n | tail -n +1 | tr '\\n' ' '")},
-                          ChildProcess::Capture::standardOutput);
+    const auto run = ChildProcess::run(
+        {kShell, QStringLiteral("-c"), QStringLiteral("cat; ls /proc/self/fd | sort -n | tr '\\n' ' '")},
+        ChildProcess::Capture::standardOutput);
     ASSERT_TRUE(run.has_value());
     EXPECT_EQ(run->output.split(u' ', Qt::SkipEmptyParts),
               (QStringList{"0", "1", "2", "3"}));  // 3: ls's own dir

@@ -147,6 +147,21 @@ TEST_F(ClamshellGuardServiceRootTest, ForcedRestoreEndsEveryGuard) {
     EXPECT_TRUE(other->waitForExit(10s).has_value());
 }
 
+TEST_F(ClamshellGuardServiceRootTest, RevokingStopsTheGuardAndRemovesTheAuthorization) {
+    ASSERT_TRUE(activate(getpid()).ok());
+    ASSERT_EQ(service_->authorizationStatus(), ClamshellAuthorizationStatus::authorized(2));
+
+    ASSERT_TRUE(service_->revokePersistentAuthorization().ok());
+    EXPECT_FALSE(service_->hasActiveGuardSession());
+    EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
+    EXPECT_EQ(service_->authorizationStatus(), ClamshellAuthorizationStatus::notAuthorized());
+    EXPECT_FALSE(QFileInfo::exists(helperPath()));
+    EXPECT_FALSE(QFileInfo::exists(runtimeRoot()));
+    EXPECT_TRUE(QDir(path(QStringLiteral("sudoers.d"))).isEmpty());
+    EXPECT_EQ(service_->activate(script_, getpid(), false).error(),
+              ClamshellActivationError::authorizationRequired());
+}
+
 TEST_F(ClamshellGuardServiceRootTest, DestroyingTheServiceStopsItsGuard) {
     ASSERT_TRUE(activate(getpid()).ok());
     service_.reset();

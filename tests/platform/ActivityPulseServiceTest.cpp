@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include "platform/pulse/ActivityPulseService.h"
@@ -65,6 +66,20 @@ TEST_F(ActivityPulseServiceTest, AFailedPulseIsNotRetriedBeforeTheNextInterval) 
 TEST_F(ActivityPulseServiceTest, WithoutSyntheticInputTheJiggleDeclaresActivityUnderTheFallbackName) {
     EXPECT_TRUE(pulse(ActivityPulseMode::microCursorJiggle, 60, 30, 30, 0));
     EXPECT_EQ(declarer.names, QStringList{"Tavigo idle activity pulse (fallback)"});
+}
+
+TEST(ActivityPulseServiceLog, AFailedPulseIsLoggedUnderPower) {
+    QTemporaryDir logs;
+    QuorAppLogger logger("Tavigo", logs.path());
+    RecordingDeclarer refusing;
+    refusing.accepts = false;
+    ActivityPulseService service(refusing, QuorPermissionCenter({}), QString(), &logger);
+
+    EXPECT_FALSE(service.pulseIfNeeded(ActivityPulseMode::iokitUserActivity, 60, 30, 30, kStart));
+    const std::vector<QuorLogEntry> entries = logger.recentEntries(5, QuorLogLevel::debug);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().category, "power");
+    EXPECT_EQ(entries.front().message, "Activity pulse failed (iokitUserActivity)");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QCollator>
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -17,8 +19,11 @@ namespace tavigo {
 
 namespace {
 
-// One row of logind's ListInhibitors().
-struct LogindInhibitorRecord {
+const QString kGnomeSession = QStringLiteral("org.gnome.SessionManager");
+
+// One inhibitor as logind lists it (what, who, why, mode, uid, pid); the session manager's are
+// translated into the same shape.
+struct InhibitorRecord {
     QString what;
     QString who;
     QString why;
@@ -27,25 +32,69 @@ struct LogindInhibitorRecord {
     quint32 pid{};
 };
 
-std::optional<std::vector<LogindInhibitorRecord>> listLogindInhibitors(const QDBusConnection& systemBus) {
+Result<std::vector<InhibitorRecord>, QString> listLogindInhibitors(const QDBusConnection& systemBus) {
     const Result<QDBusMessage, QString> reply = callDbusPeer(
         systemBus, QDBusMessage::createMethodCall(
                        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
                        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors")));
-    if (!reply || reply->arguments().isEmpty() || reply->signature() != QStringLiteral("a(ssssuu)")) {
-        return std::nullopt;
+    if (!reply) {
+        return fail(reply.error());
+    }
+    if (reply->arguments().isEmpty() || reply->signature() != QStringLiteral("a(ssssuu)")) {
+        return fail(QStringLiteral("unexpected reply ") + reply->signature());
     }
     const auto rows = reply->arguments().first().value<QDBusArgument>();
-    std::vector<LogindInhibitorRecord> records;
+    std::vector<InhibitorRecord> records;
     rows.beginArray();
     while (!rows.atEnd()) {
-        LogindInhibitorRecord record;
+        InhibitorRecord record;
         rows.beginStructure();
         rows >> record.what >> record.who >> record.why >> record.mode >> record.uid >> record.pid;
         rows.endStructure();
         records.push_back(std::move(record));
     }
     rows.endArray();
+    return records;
+}
+
+QVariant askGnomeInhibitor(const QDBusConnection& sessionBus, const QString& path, const QString& method) {
+    const Result<QDBusMessage, QString> reply = callDbusPeer(
+        sessionBus, QDBusMessage::createMethodCall(
+                        kGnomeSession, path, QStringLiteral("org.gnome.SessionManager.Inhibitor"), method));
+    return reply && !reply->arguments().isEmpty() ? reply->arguments().first() : QVariant();
+}
+
+// GNOME's inhibitors of idle (flag 8) and suspend (flag 4) as logind-shaped records with pid 0; the
+// logout and user-switch ones keep nothing awake and are left to the classification to drop.
+std::vector<InhibitorRecord> listGnomeSessionInhibitors(const QDBusConnection& sessionBus) {
+    constexpr uint kSuspendFlag = 4;
+    constexpr uint kIdleFlag = 8;
+    if (!isDbusPeerRunning(sessionBus, kGnomeSession)) {
+        return {};
+    }
+    const Result<QDBusMessage, QString> reply = callDbusPeer(
+        sessionBus, QDBusMessage::createMethodCall(kGnomeSession, QStringLiteral("/org/gnome/SessionManager"),
+                                                   kGnomeSession, QStringLiteral("GetInhibitors")));
+    if (!reply || reply->arguments().isEmpty()) {
+        return {};
+    }
+    std::vector<InhibitorRecord> records;
+    for (const QDBusObjectPath& path : qdbus_cast<QList<QDBusObjectPath>>(reply->arguments().first())) {
+        const uint flags = askGnomeInhibitor(sessionBus, path.path(), QStringLiteral("GetFlags")).toUInt();
+        QStringList blocked;
+        if ((flags & kSuspendFlag) != 0) {
+            blocked << QStringLiteral("sleep");
+        }
+        if ((flags & kIdleFlag) != 0) {
+            blocked << QStringLiteral("idle");
+        }
+        records.push_back(InhibitorRecord{
+            .what = blocked.join(u':'),
+            .who = askGnomeInhibitor(sessionBus, path.path(), QStringLiteral("GetAppId")).toString(),
+            .why = askGnomeInhibitor(sessionBus, path.path(), QStringLiteral("GetReason")).toString(),
+            .mode = QStringLiteral("block"),
+        });
+    }
     return records;
 }
 
@@ -61,7 +110,7 @@ bool namesTavigo(const QString& name) {
     return name.contains(QStringLiteral("Tavigo"), Qt::CaseInsensitive);
 }
 
-std::optional<SystemAssertionEntry> entryFor(const LogindInhibitorRecord& record, const QString& process,
+std::optional<SystemAssertionEntry> entryFor(const InhibitorRecord& record, const QString& process,
                                              qint32 ownPid) {
     // A delay lock only postpones a suspend for a moment; it keeps nothing awake.
     if (record.mode != QStringLiteral("block")) {
@@ -112,25 +161,40 @@ void sortForDisplay(std::vector<SystemAssertionEntry>& entries) {
 
 }  // namespace
 
-SystemAssertionsInspector::SystemAssertionsInspector(QDBusConnection systemBus, QString procRoot)
-    : systemBus_(std::move(systemBus)), procRoot_(std::move(procRoot)) {}
+SystemAssertionsInspector::SystemAssertionsInspector(QDBusConnection systemBus, QDBusConnection sessionBus,
+                                                     QString procRoot, QuorAppLogger* logger)
+    : systemBus_(std::move(systemBus)),
+      sessionBus_(std::move(sessionBus)),
+      procRoot_(std::move(procRoot)),
+      logger_(logger) {}
 
 std::vector<SystemAssertionEntry> SystemAssertionsInspector::fetchActiveAssertions() const {
-    const std::optional<std::vector<LogindInhibitorRecord>> records = listLogindInhibitors(systemBus_);
+    const Result<std::vector<InhibitorRecord>, QString> records = listLogindInhibitors(systemBus_);
     if (!records) {
+        if (logger_ != nullptr) {
+            logger_->debug(QStringLiteral("Cannot list logind's inhibitors: ") + records.error(),
+                           QStringLiteral("power"));
+        }
         return {};
     }
     const auto ownPid = static_cast<qint32>(::getpid());
     QHash<qint32, QString> names;
     std::vector<SystemAssertionEntry> entries;
-    for (const LogindInhibitorRecord& record : *records) {
+    const auto add = [&](const InhibitorRecord& record, const QString& process) {
+        if (std::optional<SystemAssertionEntry> entry = entryFor(record, process, ownPid)) {
+            entries.push_back(std::move(*entry));
+        }
+    };
+    for (const InhibitorRecord& record : *records) {
         const auto pid = static_cast<qint32>(record.pid);
         if (!names.contains(pid)) {
             names.insert(pid, processName(procRoot_, pid));
         }
-        if (std::optional<SystemAssertionEntry> entry = entryFor(record, names.value(pid), ownPid)) {
-            entries.push_back(std::move(*entry));
-        }
+        add(record, names.value(pid));
+    }
+    // The session manager names the application itself.
+    for (const InhibitorRecord& record : listGnomeSessionInhibitors(sessionBus_)) {
+        add(record, record.who.isEmpty() ? QStringLiteral("PID 0") : record.who);
     }
     removeDuplicates(entries);
     sortForDisplay(entries);

@@ -16,8 +16,11 @@ constexpr std::chrono::milliseconds kNudgePause{25};
 }  // namespace
 
 ActivityPulseService::ActivityPulseService(UserActivityDeclarer& declarer, QuorPermissionCenter permissions,
-                                           QString x11Display)
-    : declarer_(declarer), permissions_(std::move(permissions)), x11Display_(std::move(x11Display)) {}
+                                           QString x11Display, QuorAppLogger* logger)
+    : declarer_(declarer),
+      permissions_(std::move(permissions)),
+      x11Display_(std::move(x11Display)),
+      logger_(logger) {}
 
 bool ActivityPulseService::pulseIfNeeded(ActivityPulseMode mode, double userIdleSeconds,
                                          double idleThresholdSeconds, double intervalSeconds,
@@ -26,6 +29,15 @@ bool ActivityPulseService::pulseIfNeeded(ActivityPulseMode mode, double userIdle
         !claimPulse(intervalSeconds, now)) {
         return false;
     }
+    const bool pulsed = pulse(mode);
+    if (!pulsed && logger_ != nullptr) {
+        logger_->debug(QStringLiteral("Activity pulse failed (%1)").arg(enumToString(mode)),
+                       QStringLiteral("power"));
+    }
+    return pulsed;
+}
+
+bool ActivityPulseService::pulse(ActivityPulseMode mode) {
     if (mode == ActivityPulseMode::microCursorJiggle) {
         if (permissions_.isAccessibilityGranted(false)) {
             return nudgePointer();

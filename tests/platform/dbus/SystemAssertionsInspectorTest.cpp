@@ -25,8 +25,14 @@ const QString kProcRoot = QStringLiteral(TAVIGO_TEST_FIXTURES "/proc-inhibitor-h
 // A logind stand-in whose ListInhibitors returns `rows` (a Python list of 6-tuples).
 class InspectorTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(system.isRunning()) << system.failure().toStdString(); }
-    void TearDown() override { QDBusConnection::disconnectFromBus(connectionName); }
+    void SetUp() override {
+        ASSERT_TRUE(system.isRunning()) << system.failure().toStdString();
+        ASSERT_TRUE(session.isRunning()) << session.failure().toStdString();
+    }
+    void TearDown() override {
+        QDBusConnection::disconnectFromBus(connectionName);
+        QDBusConnection::disconnectFromBus(connectionName + "-session");
+    }
 
     void serveInhibitors(const QString& rows) {
         logind.emplace(DbusMockService::bare(system.address(), true, "org.freedesktop.login1",
@@ -39,11 +45,13 @@ class InspectorTest : public ::testing::Test {
     }
 
     SystemAssertionsInspector inspector() const {
-        return SystemAssertionsInspector(QDBusConnection::connectToBus(system.address(), connectionName),
-                                         kProcRoot);
+        return SystemAssertionsInspector(
+            QDBusConnection::connectToBus(system.address(), connectionName),
+            QDBusConnection::connectToBus(session.address(), connectionName + "-session"), kProcRoot);
     }
 
     PrivateDbusDaemon system{PrivateDbusDaemon::Kind::system};
+    PrivateDbusDaemon session{PrivateDbusDaemon::Kind::session};
     const QString connectionName = QUuid::createUuid().toString();
     std::optional<DbusMockService> logind;
 };
@@ -88,6 +96,35 @@ TEST_F(InspectorTest, WithoutLogindTheListIsEmpty) {
     EXPECT_TRUE(inspector().fetchActiveAssertions().empty());
     serveInhibitors("[]");
     EXPECT_TRUE(inspector().fetchActiveAssertions().empty());
+}
+
+TEST_F(InspectorTest, GnomeSessionInhibitorsJoinTheListUnderTheirApplication) {
+    serveInhibitors("[('sleep', 'backup', 'x', 'block', 1000, 231)]");
+    DbusMockService gnomeSession =
+        DbusMockService::bare(session.address(), false, "org.gnome.SessionManager",
+                              "/org/gnome/SessionManager", "org.gnome.SessionManager");
+    ASSERT_TRUE(gnomeSession.isReady()) << gnomeSession.failure().toStdString();
+    ASSERT_TRUE(gnomeSession.runControlScript(
+        "/org/gnome/SessionManager",
+        "inhibitors = [('org.gnome.Totem', 'Playing', 8), ('Tavigo', 'Build', 4), ('org.gnome.Nautilus', "
+        "'Copying', 1)]\n"
+        "paths = []\n"
+        "for index, (app, reason, flags) in enumerate(inhibitors):\n"
+        "    path = '/org/gnome/SessionManager/Inhibitor%d' % index\n"
+        "    paths.append(path)\n"
+        "    mock.AddObject(path, 'org.gnome.SessionManager.Inhibitor', {}, [\n"
+        "        ('GetAppId', '', 's', 'ret = %r' % app), ('GetReason', '', 's', 'ret = %r' % reason),\n"
+        "        ('GetFlags', '', 'u', 'ret = %d' % flags)])\n"
+        "mock.AddMethod('', 'GetInhibitors', '', 'ao', 'ret = %r' % paths)\n"))
+        << gnomeSession.failure().toStdString();
+
+    const auto entry = SystemAssertionEntry::make;
+    const std::vector<SystemAssertionEntry> expected{
+        entry(0, "Tavigo", "sleep", "Build", false, true, true),
+        entry(0, "org.gnome.Totem", "idle", "Playing", true, true, false),
+        entry(231, "backup-tool", "sleep", "x", false, true, false),
+    };
+    EXPECT_EQ(inspector().fetchActiveAssertions(), expected) << "the logout inhibitor keeps nothing awake";
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QDBusArgument>
-#include <QDBusMessage>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include "platform/dbus/LogindInhibitorList.h"
 
 namespace tavigo {
 
@@ -89,26 +90,11 @@ ClamshellEligibility ClamshellGuardService::evaluateEligibility(const BatteryPow
 }
 
 bool ClamshellGuardService::isKernelSleepDisabled() const {
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"));
-    const QDBusMessage reply = systemBus_.call(call, QDBus::Block, kLogindCallTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        return false;
-    }
-    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
-    bool found = false;
-    list.beginArray();
-    while (!list.atEnd()) {
-        QString what, who, why, mode;
-        uint uid = 0, pid = 0;
-        list.beginStructure();
-        list >> what >> who >> why >> mode >> uid >> pid;
-        list.endStructure();
-        found = found || isGuardLidInhibitor(what, who, mode);
-    }
-    list.endArray();
-    return found;
+    const auto inhibitors = listLogindInhibitors(systemBus_, kLogindCallTimeoutMs);
+    return inhibitors &&
+           std::any_of(inhibitors->begin(), inhibitors->end(), [](const LogindInhibitorRecord& record) {
+               return isGuardLidInhibitor(record.what, record.who, record.mode);
+           });
 }
 
 std::optional<QString> ClamshellGuardService::bundledGuardScriptURL() const {

@@ -9,11 +9,12 @@ bool isDbusPeerRunning(const QDBusConnection& bus, const QString& service) {
     return daemon != nullptr && daemon->isServiceRegistered(service).value();
 }
 
-Result<QDBusMessage, QString> callDbusPeer(const QDBusConnection& bus, const QDBusMessage& call) {
+Result<QDBusMessage, QString> callDbusPeer(const QDBusConnection& bus, const QDBusMessage& call,
+                                           int timeoutMs) {
     if (!bus.isConnected()) {
         return fail(QStringLiteral("no D-Bus connection"));
     }
-    QDBusMessage reply = QDBusConnection(bus).call(call, QDBus::Block, kDbusPeerTimeoutMs);
+    QDBusMessage reply = QDBusConnection(bus).call(call, QDBus::Block, timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         return fail(reply.errorName() + QStringLiteral(": ") + reply.errorMessage());
     }

@@ -18,7 +18,7 @@ inline constexpr int kDbusPeerTimeoutMs = 3000;
 
 // Sends a method call and waits for the reply; the error text when there is no bus, no peer, an
 // error reply or no answer in time.
-[[nodiscard]] Result<QDBusMessage, QString> callDbusPeer(const QDBusConnection& bus,
-                                                         const QDBusMessage& call);
+[[nodiscard]] Result<QDBusMessage, QString> callDbusPeer(const QDBusConnection& bus, const QDBusMessage& call,
+                                                         int timeoutMs = kDbusPeerTimeoutMs);
 
 }  // namespace tavigo

@@ -5,6 +5,8 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
+#include "platform/dbus/DbusPeer.h"
+
 namespace tavigo::dbuscalls {
 
 namespace {
@@ -12,14 +14,11 @@ namespace {
 constexpr int kReplyTimeoutMs = 250;
 
 std::optional<QVariant> firstReplyArgument(const QDBusConnection& bus, const QDBusMessage& message) {
-    if (!bus.isConnected()) {
+    const Result<QDBusMessage, QString> reply = callDbusPeer(bus, message, kReplyTimeoutMs);
+    if (!reply || reply->arguments().isEmpty()) {
         return std::nullopt;
     }
-    const QDBusMessage reply = bus.call(message, QDBus::Block, kReplyTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        return std::nullopt;
-    }
-    return reply.arguments().constFirst();
+    return reply->arguments().constFirst();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/dbus/DbusPeer.h"
+#include "platform/dbus/LogindInhibitorList.h"
 
 namespace tavigo {
 
@@ -21,41 +22,7 @@ namespace {
 
 const QString kGnomeSession = QStringLiteral("org.gnome.SessionManager");
 
-// One inhibitor as logind lists it (what, who, why, mode, uid, pid); the session manager's are
-// translated into the same shape.
-struct InhibitorRecord {
-    QString what;
-    QString who;
-    QString why;
-    QString mode;
-    quint32 uid{};
-    quint32 pid{};
-};
-
-Result<std::vector<InhibitorRecord>, QString> listLogindInhibitors(const QDBusConnection& systemBus) {
-    const Result<QDBusMessage, QString> reply = callDbusPeer(
-        systemBus, QDBusMessage::createMethodCall(
-                       QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors")));
-    if (!reply) {
-        return fail(reply.error());
-    }
-    if (reply->arguments().isEmpty() || reply->signature() != QStringLiteral("a(ssssuu)")) {
-        return fail(QStringLiteral("unexpected reply ") + reply->signature());
-    }
-    const auto rows = reply->arguments().first().value<QDBusArgument>();
-    std::vector<InhibitorRecord> records;
-    rows.beginArray();
-    while (!rows.atEnd()) {
-        InhibitorRecord record;
-        rows.beginStructure();
-        rows >> record.what >> record.who >> record.why >> record.mode >> record.uid >> record.pid;
-        rows.endStructure();
-        records.push_back(std::move(record));
-    }
-    rows.endArray();
-    return records;
-}
+using InhibitorRecord = LogindInhibitorRecord;
 
 QVariant askGnomeInhibitor(const QDBusConnection& sessionBus, const QString& path, const QString& method) {
     const Result<QDBusMessage, QString> reply = callDbusPeer(
@@ -169,7 +136,7 @@ SystemAssertionsInspector::SystemAssertionsInspector(QDBusConnection systemBus, 
       logger_(logger) {}
 
 std::vector<SystemAssertionEntry> SystemAssertionsInspector::fetchActiveAssertions() const {
-    const Result<std::vector<InhibitorRecord>, QString> records = listLogindInhibitors(systemBus_);
+    const Result<std::vector<LogindInhibitorRecord>, QString> records = listLogindInhibitors(systemBus_);
     if (!records) {
         if (logger_ != nullptr) {
             logger_->debug(QStringLiteral("Cannot list logind's inhibitors: ") + records.error(),

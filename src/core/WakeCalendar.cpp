@@ -25,29 +25,42 @@ int WakeCalendar::weekday(const QDateTime& instant) const {
     return localDate(instant).dayOfWeek() % 7 + 1;
 }
 
-std::optional<QDateTime> WakeCalendar::instant(QDate date, QTime time) const {
+std::vector<QDateTime> WakeCalendar::instants(QDate date, QTime time) const {
     if (!date.isValid() || !time.isValid() || !zone_.isValid()) {
-        return std::nullopt;
+        return {};
     }
-    QDateTime local(date, time, zone_);
-    if (!local.isValid()) {
+    // The reading taken as if it were UTC. The zone's offsets a day either side of it are the only
+    // ones it can be read in, since no zone changes its clocks twice within two days; an offset
+    // places the reading when the zone really is at that offset at the resulting instant.
+    const QDateTime reading(date, time, QTimeZone::utc());
+    const int offsetBefore = zone_.offsetFromUtc(reading.addDays(-1));
+    const int offsetAfter = zone_.offsetFromUtc(reading.addDays(1));
+    std::vector<QDateTime> found;
+    for (const int offset : {offsetBefore, offsetAfter}) {
+        const QDateTime candidate = reading.addSecs(-offset);
+        // When clocks go back the earlier offset is the larger, so its instant comes first.
+        if (zone_.offsetFromUtc(candidate) == offset && (found.empty() || found.back() != candidate)) {
+            found.push_back(candidate);
+        }
+    }
+    if (found.empty()) {
         // Inside a spring-forward gap: take the wall-clock time as if the clock had not jumped.
-        const int gapStartOffset = zone_.offsetFromUtc(QDateTime(date, time, QTimeZone::utc()).addDays(-1));
-        local = QDateTime(date, time, QTimeZone::utc()).addSecs(-gapStartOffset).toTimeZone(zone_);
+        found.push_back(reading.addSecs(-offsetBefore));
     }
-    if (!local.isValid()) {
-        return std::nullopt;
-    }
-    return local.toUTC();
+    return found;
+}
+
+std::optional<QDateTime> WakeCalendar::instant(QDate date, QTime time) const {
+    const std::vector<QDateTime> found = instants(date, time);
+    return found.empty() ? std::nullopt : std::optional<QDateTime>(found.front());
+}
+
+std::optional<QDateTime> WakeCalendar::startOfDay(QDate date) const {
+    return instant(date, QTime(0, 0));
 }
 
 QDateTime WakeCalendar::startOfDay(const QDateTime& instant) const {
-    return localDate(instant).startOfDay(zone_).toUTC();
-}
-
-std::optional<QDateTime> WakeCalendar::addingDays(const QDateTime& instant, int days) const {
-    const QDateTime here = local(instant);
-    return this->instant(here.date().addDays(days), here.time());
+    return startOfDay(localDate(instant)).value_or(QDateTime());
 }
 
 }  // namespace tavigo

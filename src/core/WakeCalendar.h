@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <optional>
+#include <vector>
 
 namespace tavigo {
 
@@ -25,14 +26,18 @@ public:
     // 1 = Sunday, 2 = Monday, ... 7 = Saturday.
     [[nodiscard]] int weekday(const QDateTime& instant) const;
 
-    // The instant of a local date and wall-clock time; absent when the zone cannot place it.
+    // Every instant at which the wall clock reads `time` on `date`, earliest first: two in the hour
+    // that repeats when the clocks go back, one otherwise; empty when the zone cannot place it.
     // A time inside a daylight-saving gap moves forward by the gap, as wall clocks do.
+    [[nodiscard]] std::vector<QDateTime> instants(QDate date, QTime time) const;
+
+    // The first of `instants`.
     [[nodiscard]] std::optional<QDateTime> instant(QDate date, QTime time) const;
 
+    // The first instant of the local day: the earlier midnight where midnight repeats, the end of the
+    // gap where it is skipped.
+    [[nodiscard]] std::optional<QDateTime> startOfDay(QDate date) const;
     [[nodiscard]] QDateTime startOfDay(const QDateTime& instant) const;
-
-    // The same wall-clock time `days` calendar days later (not days * 24 hours).
-    [[nodiscard]] std::optional<QDateTime> addingDays(const QDateTime& instant, int days) const;
 
     bool operator==(const WakeCalendar&) const = default;
 

@@ -158,5 +158,21 @@ TEST(WakeStatistics, DaysFollowTheWallClockAcrossADaylightSavingChange) {
     EXPECT_EQ(summary.weekSeconds, 120);
 }
 
+TEST(WakeStatistics, ADayWithTwoMidnightsStartsAtTheFirst) {
+    const QTimeZone havana("America/Havana");
+    ASSERT_TRUE(havana.isValid());
+    // Havana goes back from 01:00 to 00:00 on 3 November 2024: the first 00:15 is 04:15 UTC.
+    const QDateTime now(QDate(2024, 11, 9), QTime(17, 0), QTimeZone::utc());
+    const QDateTime duringTheFirstMidnightHour(QDate(2024, 11, 3), QTime(4, 15), QTimeZone::utc());
+    const WakeStatisticsSummary summary = WakeSessionEngine::computeStatistics(
+        {entry(duringTheFirstMidnightHour, 120)}, std::nullopt, now, 7, WakeCalendar(havana));
+
+    ASSERT_EQ(summary.dailyBuckets.size(), 7u);
+    EXPECT_EQ(summary.dailyBuckets[0].dayKey, "2024-11-03");
+    EXPECT_EQ(summary.dailyBuckets[0].date, QDateTime(QDate(2024, 11, 3), QTime(4, 0), QTimeZone::utc()));
+    EXPECT_EQ(summary.dailyBuckets[0].totalSeconds, 120);
+    EXPECT_EQ(summary.weekSeconds, 120);
+}
+
 }  // namespace
 }  // namespace tavigo

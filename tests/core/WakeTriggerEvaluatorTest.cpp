@@ -327,5 +327,20 @@ TEST(WakeTriggerEvaluatorSchedule, TheSameInstantDependsOnTheZone) {
         evaluator.evaluateCondition(C::scheduleWindow(friday, 22, 0, 6, 0), snapshotAt(instant), istanbul));
 }
 
+TEST(WakeTriggerEvaluatorSchedule, TheRepeatedHourIsReadByTheWallClockBothTimes) {
+    // New York goes back from 02:00 EDT to 01:00 EST on Sunday 3 November 2024.
+    const WakeCalendar newYork(QTimeZone("America/New_York"));
+    const std::vector<int> sunday = {1};
+    const auto inside = [&](int hour, int minute) {
+        return WakeTriggerEvaluator::isInsideScheduleWindow(
+            QDateTime(QDate(2024, 11, 3), QTime(hour, minute), QTimeZone::utc()), sunday, 1, 0, 1, 45,
+            newYork);
+    };
+    EXPECT_TRUE(inside(5, 30)) << "01:30 EDT";
+    EXPECT_FALSE(inside(5, 50)) << "01:50 EDT";
+    EXPECT_TRUE(inside(6, 30)) << "01:30 EST";
+    EXPECT_FALSE(inside(6, 50)) << "01:50 EST";
+}
+
 }  // namespace
 }  // namespace tavigo

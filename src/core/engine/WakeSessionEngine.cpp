@@ -171,14 +171,18 @@ QDateTime WakeSessionEngine::computeNextTargetDate(int hour, int minute, const Q
                                                    const WakeCalendar& calendar) {
     const QDate day = calendar.localDate(from);
     const QTime time(std::clamp(hour, 0, 23), std::clamp(minute, 0, 59), 0);
-    const std::optional<QDateTime> candidate = calendar.instant(day, time);
-    if (!candidate) {
+    const std::vector<QDateTime> candidates = calendar.instants(day, time);
+    if (candidates.empty()) {
         return from.addSecs(3600);
     }
-    if (*candidate > from) {
-        return *candidate;
+    // In the hour that repeats when the clocks go back, the second reading of the time still lies
+    // ahead of anyone who asks between the two.
+    for (const QDateTime& candidate : candidates) {
+        if (candidate > from) {
+            return candidate;
+        }
     }
-    return calendar.addingDays(*candidate, 1).value_or(candidate->addSecs(86400));
+    return calendar.instant(day.addDays(1), time).value_or(candidates.front().addSecs(86400));
 }
 
 QString WakeSessionEngine::originLabel(const WakeSessionOrigin& origin) {

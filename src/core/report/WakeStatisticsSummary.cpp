@@ -14,10 +14,10 @@ QString dayKey(const QDateTime& dayStart, const WakeCalendar& calendar) {
 // The days of the window, oldest first, each with its running total.
 class DayWindow {
   public:
-    DayWindow(const QDateTime& today, int days, const WakeCalendar& calendar) {
+    DayWindow(QDate today, int days, const WakeCalendar& calendar) {
         for (int offset = std::max(days, 1) - 1; offset >= 0; --offset) {
             // A day the zone cannot place is left out rather than guessed.
-            if (const std::optional<QDateTime> day = calendar.addingDays(today, -offset)) {
+            if (const std::optional<QDateTime> day = calendar.startOfDay(today.addDays(-offset))) {
                 const QString key = dayKey(*day, calendar);
                 keys_.push_back(key);
                 totals_.insert(key, DailyWakeTotal{key, *day, 0, 0});
@@ -52,9 +52,10 @@ class DayWindow {
 WakeStatisticsSummary computeStatistics(const std::vector<WakeSessionHistoryEntry>& history,
                                         const std::optional<ActiveWakeSession>& activeSession,
                                         const QDateTime& now, int days, const WakeCalendar& calendar) {
+    const QDate todayDate = calendar.localDate(now);
     const QDateTime today = calendar.startOfDay(now);
-    const QDateTime weekStart = calendar.addingDays(today, -6).value_or(today);
-    DayWindow window(today, days, calendar);
+    const QDateTime weekStart = calendar.startOfDay(todayDate.addDays(-6)).value_or(today);
+    DayWindow window(todayDate, days, calendar);
     WakeStatisticsSummary summary;
 
     // The whole session belongs to the day it started.

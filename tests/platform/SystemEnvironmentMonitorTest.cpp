@@ -195,6 +195,28 @@ const auto
 
 INSTANTIATE_TEST_SUITE_P(Machines, FixtureMachineScopes, kScopeCases);
 
+// An internal and a removable battery read together.
+ScopeCase twoBatteries(const char* label, const char* machine, BatteryPowerState power) {
+    return {label, machine, EnvironmentSampleScope::powerAndThermal(), [power](SystemEnvironmentSnapshot& s) {
+                s.power = power;
+                s.thermalLevel = WakeThermalLevel::nominal;
+            }};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoBatteries, FixtureMachineScopes,
+    ::testing::Values(
+        // 19.2 Wh + 3.6 Wh of 24 Wh + 72 Wh: 24 %; 22.8 Wh at 9.5 W: 144 minutes.
+        twoBatteries("80 % discharging beside 5 % idle", "laptop-two-batteries",
+                     {true, 24, false, false, false, 144, std::nullopt, std::nullopt, false}),
+        // 13.2 Wh + 72 Wh of 96 Wh: 89 %, not full while one is not; 10.8 Wh to go at 12 W: 54 minutes.
+        twoBatteries("55 % charging beside full", "laptop-two-batteries-charging",
+                     {true, 89, true, true, false, 54, std::nullopt, std::nullopt, false}),
+        // 1.5 Ah of 2 Ah at 11.4 V is 17.1 Wh of 22.8 Wh; with 11.4 Wh of 45.6 Wh, 42 %. 0.5 A at
+        // 11.4 V is 5.7 W: five hours. Only the second battery has a temperature.
+        twoBatteries("one in charge units, one in energy units", "laptop-mixed-battery-units",
+                     {true, 42, false, false, false, 300, std::nullopt, 30.5, false})));
+
 TEST(SystemEnvironmentMonitor, EmptyScopeWithoutPreviousGivesTheDefaults) {
     SystemEnvironmentMonitor monitor(fixtureRoots(machineFolder(QStringLiteral("laptop-on-battery"))));
     SystemEnvironmentSnapshot expected;

@@ -1,8 +1,10 @@
 #include "platform/environment/PowerSupplyReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/environment/SystemBattery.h"
 #include "platform/environment/SystemFiles.h"
 
 namespace tavigo {
@@ -16,7 +18,7 @@ constexpr int kLongestPlausibleMinutes = 59'999;
 
 // What the folders of the power supply class say, before they are combined into one state.
 struct SupplySurvey {
-    std::optional<QString> batteryFolder;
+    std::vector<SystemBattery> batteries;
     bool adapterOnline{};
     std::optional<int> adapterWatts;
 };
@@ -45,8 +47,8 @@ SupplySurvey survey(const QString& folder) {
             continue;
         }
         if (readAttribute(supply + QStringLiteral("/type")) == "Battery") {
-            if (!result.batteryFolder && readInteger(supply + QStringLiteral("/present")).value_or(1) != 0) {
-                result.batteryFolder = supply;
+            if (readInteger(supply + QStringLiteral("/present")).value_or(1) != 0) {
+                result.batteries.push_back(SystemBattery::read(supply));
             }
         } else if (readInteger(supply + QStringLiteral("/online")).value_or(0) > 0) {
             result.adapterOnline = true;
@@ -58,53 +60,77 @@ SupplySurvey survey(const QString& folder) {
     return result;
 }
 
-int chargePercent(const QString& battery) {
-    if (const std::optional<qint64> capacity = readInteger(battery + QStringLiteral("/capacity"))) {
-        return static_cast<int>(*capacity);
-    }
-    for (const QString& kind : {QStringLiteral("energy"), QStringLiteral("charge")}) {
-        const std::optional<qint64> now = readInteger(battery + u'/' + kind + QStringLiteral("_now"));
-        const std::optional<qint64> full = readInteger(battery + u'/' + kind + QStringLiteral("_full"));
-        if (now && full && *full > 0) {
-            return static_cast<int>(std::lround(double(*now) * 100.0 / double(*full)));
+// Batteries that report only a percentage weigh alike, since nothing tells their sizes.
+std::optional<int> meanCapacity(const std::vector<SystemBattery>& batteries) {
+    int sum = 0;
+    int count = 0;
+    for (const SystemBattery& battery : batteries) {
+        if (battery.capacityPercent) {
+            sum += *battery.capacityPercent;
+            ++count;
         }
     }
-    return 100;
+    return count > 0 ? std::optional<int>(static_cast<int>(std::lround(double(sum) / count))) : std::nullopt;
 }
 
-// Hours until empty or full from the stored amount over the flow, as energy (µWh over µW) or as
-// charge (µAh over µA). Some drivers report the flow as negative while discharging.
-std::optional<double> estimatedHours(const QString& battery, bool charging) {
-    const std::pair<const char*, const char*> kinds[] = {{"energy", "power"}, {"charge", "current"}};
-    for (const auto& [amount, flow] : kinds) {
-        const QString prefix = battery + u'/' + QLatin1String(amount);
-        const std::optional<qint64> now = readInteger(prefix + QStringLiteral("_now"));
-        const std::optional<qint64> rate =
-            readInteger(battery + u'/' + QLatin1String(flow) + QStringLiteral("_now"));
-        if (!now || !rate || *rate == 0) {
+// A lone battery reads as the kernel's own percentage, as the desktop shows it. Several read as
+// their stored energy over their full energy together, so a small empty battery beside a large full
+// one weighs what it holds; a battery that reports no amounts is left out of that sum.
+int chargePercent(const std::vector<SystemBattery>& batteries) {
+    if (batteries.size() == 1 && batteries.front().capacityPercent) {
+        return *batteries.front().capacityPercent;
+    }
+    double stored = 0;
+    double full = 0;
+    for (const SystemBattery& battery : batteries) {
+        if (battery.storedMicrowattHours && battery.fullMicrowattHours && *battery.fullMicrowattHours > 0) {
+            stored += *battery.storedMicrowattHours;
+            full += *battery.fullMicrowattHours;
+        }
+    }
+    if (full > 0) {
+        return static_cast<int>(std::lround(stored * 100.0 / full));
+    }
+    return meanCapacity(batteries).value_or(100);
+}
+
+// Hours until all batteries are empty, or full while any charges: what they hold, or still lack,
+// together over what flows out of or into them together.
+std::optional<double> estimatedHours(const std::vector<SystemBattery>& batteries, bool charging) {
+    double amount = 0;
+    double draw = 0;
+    for (const SystemBattery& battery : batteries) {
+        draw += battery.drawMicrowatts.value_or(0);
+        if (!battery.storedMicrowattHours) {
             continue;
         }
         if (!charging) {
-            return double(*now) / double(std::llabs(*rate));
+            amount += *battery.storedMicrowattHours;
+        } else if (battery.fullMicrowattHours) {
+            amount += std::max(0.0, *battery.fullMicrowattHours - *battery.storedMicrowattHours);
         }
-        if (const std::optional<qint64> full = readInteger(prefix + QStringLiteral("_full"))) {
-            return double(*full - *now) / double(std::llabs(*rate));
+    }
+    return draw > 0 ? std::optional<double>(amount / draw) : std::nullopt;
+}
+
+// The first battery with a plausible temperature speaks for all of them.
+std::optional<double> firstTemperature(const std::vector<SystemBattery>& batteries) {
+    for (const SystemBattery& battery : batteries) {
+        if (battery.temperatureTenths) {
+            if (const std::optional<double> celsius =
+                    plausibleBatteryTemperature(*battery.temperatureTenths)) {
+                return celsius;
+            }
         }
     }
     return std::nullopt;
 }
 
-std::optional<int> timeRemainingMinutes(const QString& battery, const QByteArray& status) {
-    const bool charging = status == "Charging";
-    if (!charging && status != "Discharging") {
-        return std::nullopt;
-    }
+std::optional<int> timeRemainingMinutes(const std::vector<SystemBattery>& batteries, bool charging) {
     std::optional<double> minutes;
-    const QString kernelEstimate =
-        charging ? QStringLiteral("/time_to_full_now") : QStringLiteral("/time_to_empty_now");
-    if (const std::optional<qint64> seconds = readInteger(battery + kernelEstimate)) {
-        minutes = double(*seconds) / 60.0;
-    } else if (const std::optional<double> hours = estimatedHours(battery, charging)) {
+    if (batteries.size() == 1 && batteries.front().kernelSecondsLeft) {
+        minutes = double(*batteries.front().kernelSecondsLeft) / 60.0;
+    } else if (const std::optional<double> hours = estimatedHours(batteries, charging)) {
         minutes = *hours * 60.0;
     }
     if (!minutes || !std::isfinite(*minutes)) {
@@ -126,23 +152,24 @@ PowerSupplyReader::PowerSupplyReader(QString sysfsRoot)
 
 BatteryPowerState PowerSupplyReader::read() const {
     const SupplySurvey supplies = survey(folder_);
-    if (!supplies.batteryFolder) {
+    const std::vector<SystemBattery>& batteries = supplies.batteries;
+    if (batteries.empty()) {
         return BatteryPowerState::noBattery();
     }
-    const QString& battery = *supplies.batteryFolder;
-    const QByteArray status = readAttribute(battery + QStringLiteral("/status")).value_or(QByteArray());
+    const bool charging = std::ranges::any_of(batteries, &SystemBattery::isCharging);
+    const bool discharging = std::ranges::any_of(batteries, &SystemBattery::isDischarging);
     BatteryPowerState state;
     state.hasBattery = true;
-    state.chargePercent = chargePercent(battery);
-    state.isCharging = status == "Charging";
-    state.isFullyCharged = status == "Full";
-    // With no adapter online the battery's own status decides, as systemd decides "on AC power".
-    state.isPluggedIn = supplies.adapterOnline || status != "Discharging";
+    state.chargePercent = chargePercent(batteries);
+    state.isCharging = charging;
+    state.isFullyCharged = std::ranges::all_of(batteries, &SystemBattery::isFull);
+    // With no adapter online the batteries decide, as systemd decides "on AC power".
+    state.isPluggedIn = supplies.adapterOnline || !discharging;
     state.adapterWatts = supplies.adapterWatts;
-    state.timeRemainingMinutes = timeRemainingMinutes(battery, status);
-    if (const std::optional<qint64> temperature = readInteger(battery + QStringLiteral("/temp"))) {
-        state.temperatureCelsius = plausibleBatteryTemperature(*temperature);
+    if (charging || discharging) {
+        state.timeRemainingMinutes = timeRemainingMinutes(batteries, charging);
     }
+    state.temperatureCelsius = firstTemperature(batteries);
     return state.clamped();
 }
 

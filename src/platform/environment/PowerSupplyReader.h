@@ -6,9 +6,10 @@
 
 namespace tavigo {
 
-// Reads the battery and the external power from the kernel's power supply class
-// (<sysfs>/class/power_supply). Batteries of mice, keyboards and headsets (scope "Device") are not
-// the machine's. The lid is not read here: the state comes back with the lid open.
+// Reads the batteries and the external power from the kernel's power supply class
+// (<sysfs>/class/power_supply) into one state. Every present battery of the machine counts, so an
+// internal and a removable one read together; batteries of mice, keyboards and headsets (scope
+// "Device") are not the machine's. The lid is not read here: the state comes back with the lid open.
 class PowerSupplyReader {
   public:
     explicit PowerSupplyReader(QString sysfsRoot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/environment/SystemBattery.h"
 #include "platform/environment/SystemFiles.h"

@@ -1,6 +1,6 @@
 #include "platform/environment/SystemBattery.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "platform/environment/SystemFiles.h"
 

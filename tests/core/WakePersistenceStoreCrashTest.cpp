@@ -42,7 +42,7 @@ WakePersistedState bulkyState(const QString& variant) {
     WakePersistenceStore store(path);
     const WakePersistedState states[] = {bulkyState("A"), bulkyState("B")};
     for (int i = 0;; i = 1 - i) {
-        if (store.save(states[i])) {
+        if (!store.save(states[i]).written()) {
             _exit(1);
         }
         if (ready >= 0) {
@@ -58,7 +58,7 @@ TEST(WakePersistenceStoreCrash, AKilledSaveLeavesTheOldOrTheNewCompleteFile) {
     const QString path = root.filePath("state.json");
     const WakePersistedState a = bulkyState("A");
     const WakePersistedState b = bulkyState("B");
-    ASSERT_EQ(WakePersistenceStore(path).save(a), std::nullopt);
+    ASSERT_EQ(WakePersistenceStore(path).save(a).status, WakeSaveStatus::saved);
 
     for (int run = 0; run < 20; ++run) {
         int pipeEnds[2];

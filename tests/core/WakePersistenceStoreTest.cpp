@@ -114,7 +114,7 @@ TEST_F(WakePersistenceStoreTest, WithoutAFileLoadsTheDefaultStateAndWritesNothin
 
 TEST_F(WakePersistenceStoreTest, SavedStateLoadsBackEqualAndLeavesOnlyTheStateFile) {
     const WakePersistedState state = customState();
-    ASSERT_EQ(store().save(state), std::nullopt);
+    ASSERT_EQ(store().save(state).status, WakeSaveStatus::saved);
     EXPECT_EQ(folderEntries(), QStringList{"state.json"});
 
     const QByteArray text = fileText();
@@ -125,7 +125,7 @@ TEST_F(WakePersistenceStoreTest, SavedStateLoadsBackEqualAndLeavesOnlyTheStateFi
 
     WakePersistedState changed = state;
     changed.history.erase(changed.history.begin());
-    ASSERT_EQ(store().save(changed), std::nullopt);
+    ASSERT_EQ(store().save(changed).status, WakeSaveStatus::saved);
     EXPECT_EQ(store().load(true), changed);
     EXPECT_EQ(folderEntries(), QStringList{"state.json"});
     EXPECT_TRUE(warnings.isEmpty());
@@ -134,13 +134,13 @@ TEST_F(WakePersistenceStoreTest, SavedStateLoadsBackEqualAndLeavesOnlyTheStateFi
 TEST_F(WakePersistenceStoreTest, SaveKeepsOnlyTheNewestHistoryEntries) {
     WakePersistedState state = customState();
     state.history = history(620);
-    ASSERT_EQ(store(500).save(state), std::nullopt);
+    ASSERT_EQ(store(500).save(state).status, WakeSaveStatus::saved);
     const WakePersistedState written = store().load(false);
     ASSERT_EQ(written.history.size(), 500u);
     EXPECT_EQ(written.history.front(), state.history.front());
     EXPECT_EQ(written.history.back(), state.history[499]);
 
-    ASSERT_EQ(store(10).save(state), std::nullopt);
+    ASSERT_EQ(store(10).save(state).status, WakeSaveStatus::saved);
     EXPECT_EQ(store(10).maxHistoryEntries(), 50);
     EXPECT_EQ(store().load(false).history.size(), 50u);
 }
@@ -148,7 +148,7 @@ TEST_F(WakePersistenceStoreTest, SaveKeepsOnlyTheNewestHistoryEntries) {
 TEST_F(WakePersistenceStoreTest, EmptyPresetsAreReplacedByTheBuiltInOnes) {
     WakePersistedState state = customState();
     state.quickPresets.clear();
-    ASSERT_EQ(store().save(state), std::nullopt);
+    ASSERT_EQ(store().save(state).status, WakeSaveStatus::saved);
     EXPECT_EQ(store().load(false).quickPresets, QuickDurationPreset::defaults());
 }
 
@@ -238,13 +238,13 @@ TEST_F(WakePersistenceStoreTest, AnUnreadableFileLoadsAsDefaultsAndIsKeptWhenThe
         EXPECT_TRUE(warnings[0].contains(QLatin1StringView(c.failedKey))) << warnings[0].toStdString();
 
         const WakePersistedState fresh = WakePersistedState::defaults(false);
-        ASSERT_EQ(afterFailure.save(fresh), std::nullopt);
+        ASSERT_EQ(afterFailure.save(fresh).status, WakeSaveStatus::saved);
         EXPECT_EQ(folderEntries(), (QStringList{"state.json", "state.json.unreadable-20261212T220005Z"}));
         EXPECT_EQ(fileText("state.json.unreadable-20261212T220005Z"), original);
         EXPECT_EQ(store().load(false), fresh);
 
         // Only the first save after the failed load keeps a copy.
-        ASSERT_EQ(afterFailure.save(customState()), std::nullopt);
+        ASSERT_EQ(afterFailure.save(customState()).status, WakeSaveStatus::saved);
         EXPECT_EQ(folderEntries().size(), 2);
     }
 }
@@ -261,7 +261,7 @@ TEST_F(WakePersistenceStoreTest, InvalidJsonAndUnreadableBytesAreKeptToo) {
     }());
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains("not valid JSON")) << warnings[0].toStdString();
-    ASSERT_EQ(truncated.save(customState()), std::nullopt);
+    ASSERT_EQ(truncated.save(customState()).status, WakeSaveStatus::saved);
     EXPECT_EQ(fileText("state.json.unreadable-20261212T220005Z"), "{\"history\": [");
 
     // A folder where the file should be cannot be read; it cannot be hard-linked either, so it is
@@ -272,40 +272,78 @@ TEST_F(WakePersistenceStoreTest, InvalidJsonAndUnreadableBytesAreKeptToo) {
     expectDefaultState(blocked.load(false), englishTemplateNames());
     EXPECT_EQ(warnings.size(), 2);
     const WakePersistedState saved = customState();
-    ASSERT_EQ(blocked.save(saved), std::nullopt);
+    ASSERT_EQ(blocked.save(saved).status, WakeSaveStatus::saved);
     EXPECT_TRUE(QFileInfo(path + ".unreadable-20261212T220005Z").isDir());
     EXPECT_EQ(store().load(false), saved);
 }
 
-TEST_F(WakePersistenceStoreTest, KeepsOnlyTheNewestUnreadableCopies) {
+TEST_F(WakePersistenceStoreTest, KeepsEveryDistinctUnreadableFileOnce) {
     for (int i = 0; i < 5; ++i) {
-        writeFile(QByteArray("broken ") + QByteArray::number(i));
+        writeFile(QByteArray("broken ") + QByteArray::number(i % 4));
         now = firstFailure.addSecs(i);
         WakePersistenceStore failing = store();
         (void)failing.load(false);
-        ASSERT_EQ(failing.save(customState()), std::nullopt);
+        ASSERT_EQ(failing.save(customState()).status, WakeSaveStatus::saved);
     }
-    EXPECT_EQ(folderEntries(), (QStringList{"state.json", "state.json.unreadable-20261212T220007Z",
-                                            "state.json.unreadable-20261212T220008Z",
-                                            "state.json.unreadable-20261212T220009Z"}));
-    EXPECT_EQ(fileText("state.json.unreadable-20261212T220009Z"), "broken 4");
+    // The fifth file held the same bytes as the first: it is not kept twice.
+    EXPECT_EQ(folderEntries(),
+              (QStringList{"state.json", "state.json.unreadable-20261212T220005Z",
+                           "state.json.unreadable-20261212T220006Z", "state.json.unreadable-20261212T220007Z",
+                           "state.json.unreadable-20261212T220008Z"}));
+    EXPECT_EQ(fileText("state.json.unreadable-20261212T220005Z"), "broken 0");
 
     // Two failures within one second keep both copies.
+    now = firstFailure.addSecs(3);
     writeFile("broken again");
     WakePersistenceStore sameSecond = store();
     (void)sameSecond.load(false);
-    ASSERT_EQ(sameSecond.save(customState()), std::nullopt);
-    EXPECT_EQ(fileText("state.json.unreadable-20261212T220009Z"), "broken 4");
-    EXPECT_EQ(fileText("state.json.unreadable-20261212T220009Z-2"), "broken again");
+    ASSERT_EQ(sameSecond.save(customState()).status, WakeSaveStatus::saved);
+    EXPECT_EQ(fileText("state.json.unreadable-20261212T220008Z"), "broken 3");
+    EXPECT_EQ(fileText("state.json.unreadable-20261212T220008Z-2"), "broken again");
+}
+
+// A folder left by an earlier fault: the user's file kept once, then an empty state file kept again
+// at every start. Trimming by name alone would delete the only copy of the user's bytes.
+TEST_F(WakePersistenceStoreTest, RemovesOnlyKeptCopiesThatHoldNothingOfTheirOwn) {
+    const WakePersistedState state = customState();
+    const QByteArray original =
+        state.toFileText().replace("\"schemaVersion\": 2", "\"schemaVersion\": \"3\"");
+    writeFile("");
+    const auto keep = [this](const QString& stamp, const QByteArray& bytes) {
+        QFile file(QDir(folder).filePath("state.json.unreadable-" + stamp));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    keep("20261201T080000Z", original);
+    keep("20261202T080000Z", "");
+    keep("20261203T080000Z", "older duplicate");
+    keep("20261204T080000Z", "");
+    keep("20261205T080000Z", "older duplicate");
+
+    WakePersistenceStore emptyFile = store();
+    expectDefaultState(emptyFile.load(false), englishTemplateNames());
+    ASSERT_EQ(emptyFile.save(state).status, WakeSaveStatus::saved);
+    EXPECT_EQ(folderEntries(), (QStringList{"state.json", "state.json.unreadable-20261201T080000Z",
+                                            "state.json.unreadable-20261205T080000Z"}));
+    EXPECT_EQ(fileText("state.json.unreadable-20261201T080000Z"), original);
+    EXPECT_EQ(store().load(false), state);
+
+    // A file whose bytes are kept already is replaced without another copy.
+    writeFile(original);
+    WakePersistenceStore keptBefore = store();
+    (void)keptBefore.load(false);
+    ASSERT_EQ(keptBefore.save(state).status, WakeSaveStatus::saved);
+    EXPECT_EQ(folderEntries().size(), 3);
+    EXPECT_EQ(fileText(), state.toFileText());
 }
 
 TEST_F(WakePersistenceStoreTest, ReportsAFolderThatCannotBeCreated) {
     QFile blocker(root.filePath("Kelvane"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const std::optional<QString> error = store().save(customState());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(folder)) << error->toStdString();
+    const WakeSaveResult result = store().save(customState());
+    EXPECT_EQ(result.status, WakeSaveStatus::failed);
+    EXPECT_TRUE(result.problem.contains(folder)) << result.problem.toStdString();
 }
 
 TEST(WakePersistenceStoreLocation, DefaultsToTheDataHome) {

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "core/store/KeptStateCopy.h"
+#include "core/store/PendingStateFile.h"
 
 namespace tavigo {
 
@@ -22,35 +24,40 @@ QString systemErrorText() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+WakeSaveResult failure(const QString& problem) {
+    return {WakeSaveStatus::failed, problem};
+}
+
 // Makes the rename that replaced the file durable: a folder's entries reach the disk only when the
 // folder itself is flushed.
-std::optional<QString> syncFolder(const QString& folder) {
+std::optional<QString> syncFolder(const QString& folder, const WakeStoreSystemCalls& calls) {
     const QByteArray path = QFile::encodeName(folder);
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return QStringLiteral("Could not open the folder %1 to flush it: %2").arg(folder, systemErrorText());
+        return QStringLiteral(
+                   "The new state replaced the file, but the folder %1 could not be opened to flush it: %2")
+            .arg(folder, systemErrorText());
     }
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = calls.syncFolder(fd) == 0;
     const QString error = synced ? QString() : systemErrorText();
     ::close(fd);
     if (!synced) {
-        return QStringLiteral("Could not flush the folder %1: %2").arg(folder, error);
+        return QStringLiteral("The new state replaced the file, but flushing the folder %1 failed: %2")
+            .arg(folder, error);
     }
     return std::nullopt;
-}
-
-QString unreadablePrefix(const QString& fileName) {
-    return fileName + QStringLiteral(".unreadable-");
 }
 
 }  // namespace
 
 WakePersistenceStore::WakePersistenceStore(std::optional<QString> filePath, int maxHistoryEntries,
-                                           WarningSink warningSink, Clock clock)
+                                           WarningSink warningSink, Clock clock,
+                                           WakeStoreSystemCalls systemCalls)
     : filePath_(filePath.value_or(defaultFilePath())),
       maxHistoryEntries_(std::max(maxHistoryEntries, minimumHistoryEntries)),
       warningSink_(std::move(warningSink)),
-      clock_(clock ? std::move(clock) : Clock(&QDateTime::currentDateTimeUtc)) {}
+      clock_(clock ? std::move(clock) : Clock(&QDateTime::currentDateTimeUtc)),
+      systemCalls_(std::move(systemCalls)) {}
 
 QString WakePersistenceStore::defaultFilePath() {
     QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -109,81 +116,52 @@ void WakePersistenceStore::reportUnreadable(const QString& reason) {
     if (warningSink_) {
         warningSink_(
             QStringLiteral("The state file %1 could not be read (%2); starting from the default state. "
-                           "The file is left untouched and will be kept as %3<time> before the next save.")
-                .arg(filePath_, reason, unreadablePrefix(QFileInfo(filePath_).fileName())));
+                           "The file is left untouched; the next save keeps its bytes as %3<time> before "
+                           "replacing it.")
+                .arg(filePath_, reason, keptCopyPrefix(QFileInfo(filePath_).fileName())));
     }
 }
 
-std::optional<QString> WakePersistenceStore::save(const WakePersistedState& state) {
+WakeSaveResult WakePersistenceStore::save(const WakePersistedState& state) {
     WakePersistedState capped = state;
     if (capped.history.size() > static_cast<std::size_t>(maxHistoryEntries_)) {
         capped.history.resize(static_cast<std::size_t>(maxHistoryEntries_));
     }
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return QStringLiteral("Could not create the folder %1").arg(folder);
+        return failure(QStringLiteral("Could not create the folder %1").arg(folder));
     }
-    if (unreadableFileOnDisk_) {
-        if (std::optional<QString> error = keepUnreadableFile()) {
-            return error;
-        }
-        unreadableFileOnDisk_ = false;
-        pruneUnreadableFiles();
+    Result<PendingStateFile, QString> pending =
+        PendingStateFile::write(filePath_, capped.toFileText(), systemCalls_);
+    if (!pending) {
+        return failure(pending.error());
     }
-    if (std::optional<QString> error = writeAtomically(capped.toFileText())) {
-        return error;
+    if (std::optional<QString> error = replaceWith(*pending)) {
+        return failure(*error);
     }
-    return syncFolder(folder);
+    removeStaleTemporaryFiles(filePath_, pending->createdAt());
+    if (std::optional<QString> error = syncFolder(folder, systemCalls_)) {
+        return {WakeSaveStatus::savedDurabilityUnconfirmed, *error};
+    }
+    return {};
 }
 
-std::optional<QString> WakePersistenceStore::keepUnreadableFile() {
-    const QString stamp = clock_().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString base = filePath_ + QStringLiteral(".unreadable-") + stamp;
-    QString keptPath = base;
-    for (int n = 2; QFileInfo::exists(keptPath); ++n) {
-        keptPath = base + u'-' + QString::number(n);
+std::optional<QString> WakePersistenceStore::replaceWith(PendingStateFile& pending) {
+    if (!unreadableFileOnDisk_) {
+        return pending.commit();
     }
-    // A second name for the same file keeps the old content reachable while the new file replaces
-    // it; where hard links are refused, moving it aside does the same with a short gap.
-    const QByteArray from = QFile::encodeName(filePath_);
-    const QByteArray to = QFile::encodeName(keptPath);
-    if (::link(from.constData(), to.constData()) == 0 || ::rename(from.constData(), to.constData()) == 0 ||
-        errno == ENOENT) {
-        return std::nullopt;
+    Result<std::optional<KeptStateCopy>, QString> kept =
+        keepUnreadableCopy(filePath_, clock_(), systemCalls_);
+    if (!kept) {
+        return kept.error();
     }
-    return QStringLiteral("Could not keep the unreadable state file as %1: %2")
-        .arg(keptPath, systemErrorText());
-}
-
-void WakePersistenceStore::pruneUnreadableFiles() const {
-    const QFileInfo target(filePath_);
-    const QString prefix = unreadablePrefix(target.fileName());
-    QStringList kept;
-    for (const QString& name : target.dir().entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (name.startsWith(prefix)) {
-            kept.append(name);
-        }
+    if (std::optional<QString> error = pending.commit()) {
+        const std::optional<QString> notPutBack =
+            *kept ? putBack(**kept, filePath_, systemCalls_) : std::nullopt;
+        return notPutBack ? *error + QStringLiteral("; ") + *notPutBack : error;
     }
-    // The names carry their UTC time, so the oldest sort first.
-    for (qsizetype i = 0; i + keptUnreadableFiles < kept.size(); ++i) {
-        QFile::remove(target.dir().filePath(kept.at(i)));
-    }
-}
-
-std::optional<QString> WakePersistenceStore::writeAtomically(const QByteArray& text) const {
-    // QSaveFile writes an unnamed temporary file in the same folder and, on commit, flushes it to the
-    // disk and renames it over the target.
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Could not create a temporary file for %1: %2")
-            .arg(filePath_, file.errorString());
-    }
-    if (file.write(text) != text.size()) {
-        return QStringLiteral("Could not write %1: %2").arg(filePath_, file.errorString());
-    }
-    if (!file.commit()) {
-        return QStringLiteral("Could not replace %1: %2").arg(filePath_, file.errorString());
-    }
+    unreadableFileOnDisk_ = false;
+    removeRedundantKeptCopies(filePath_);
     return std::nullopt;
 }
 

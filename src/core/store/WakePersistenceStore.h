@@ -6,14 +6,21 @@
 #include <optional>
 
 #include "core/store/WakePersistedState.h"
+#include "core/store/WakeSaveResult.h"
+#include "core/store/WakeStoreSystemCalls.h"
 
 namespace tavigo {
 
+class PendingStateFile;
+
 // Finds, reads and atomically writes the state file. Reading never fails: a missing or unreadable
-// file yields the default state. An unreadable file is left untouched by `load`; the first `save`
-// afterwards keeps it beside the new file as "<name>.unreadable-<UTC time>" (the newest few are
-// kept) instead of destroying it, so one bad value cannot silently wipe the user's rules and history.
+// file yields the default state. A save is either whole on disk or reported as failed with the
+// previous file left byte for byte: the new file is written and flushed under a temporary name
+// first, and only then renamed over the old one. An unreadable file is left untouched by `load`; the
+// first `save` afterwards keeps its bytes beside the new file as "<name>.unreadable-<UTC time>"
+// instead of destroying them, so one bad value cannot silently wipe the user's rules and history.
 // The store does no locking; its owner calls it from one thread at a time.
+
 class WakePersistenceStore {
   public:
     // Receives a description of a problem that `load` recovered from, for the owner's log.
@@ -22,11 +29,12 @@ class WakePersistenceStore {
     using Clock = std::function<QDateTime()>;
 
     static constexpr int minimumHistoryEntries = 50;
-    static constexpr int keptUnreadableFiles = 3;
 
     // `filePath` absent means the default location; `maxHistoryEntries` below 50 becomes 50.
+    // `systemCalls` are the file-system calls a save makes; tests replace them to inject failures.
     explicit WakePersistenceStore(std::optional<QString> filePath = std::nullopt, int maxHistoryEntries = 500,
-                                  WarningSink warningSink = {}, Clock clock = {});
+                                  WarningSink warningSink = {}, Clock clock = {},
+                                  WakeStoreSystemCalls systemCalls = {});
 
     // "<XDG data home>/Kelvane/Tavigo/state.json".
     [[nodiscard]] static QString defaultFilePath();
@@ -39,22 +47,23 @@ class WakePersistenceStore {
     // migrated (a one-hour quick toggle becomes indefinite) and written back at once.
     [[nodiscard]] WakePersistedState load(bool defaultTurkish);
 
-    // Writes the whole state, history capped to the newest `maxHistoryEntries`, so that a crash at
-    // any moment leaves either the old or the new complete file. Returns the failure's description,
-    // or nothing on success; on failure the previous file stays in place.
-    [[nodiscard]] std::optional<QString> save(const WakePersistedState& state);
+    // Writes the whole state, history capped to the newest `maxHistoryEntries`, so that a crash or a
+    // refusing disk at any moment leaves either the old or the new complete file. On `failed` the
+    // previous file and every kept copy are as they were; `savedDurabilityUnconfirmed` means the new
+    // state replaced the file but the folder could not be flushed. A successful save also removes
+    // the temporary files that earlier saves cut short by a crash left behind.
+    [[nodiscard]] WakeSaveResult save(const WakePersistedState& state);
 
   private:
     [[nodiscard]] std::optional<WakePersistedState> read();
     void reportUnreadable(const QString& reason);
-    [[nodiscard]] std::optional<QString> keepUnreadableFile();
-    void pruneUnreadableFiles() const;
-    [[nodiscard]] std::optional<QString> writeAtomically(const QByteArray& text) const;
+    [[nodiscard]] std::optional<QString> replaceWith(PendingStateFile& pending);
 
     QString filePath_;
     int maxHistoryEntries_;
     WarningSink warningSink_;
     Clock clock_;
+    WakeStoreSystemCalls systemCalls_;
     // The file on disk failed to read and has not been kept aside yet.
     bool unreadableFileOnDisk_{};
 };

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -85,6 +86,13 @@ TEST(WakePersistenceStoreCrash, AKilledSaveLeavesTheOldOrTheNewCompleteFile) {
         ASSERT_TRUE(state.ok()) << "run " << run << ": " << state.error().description().toStdString();
         EXPECT_TRUE(*state == a || *state == b) << "run " << run;
     }
+
+    // A kill may leave the temporary file of its save behind; every later save removes those older
+    // than itself. Only the last kill's file may remain, should it share the final save's clock tick.
+    ASSERT_EQ(WakePersistenceStore(path).save(a).status, WakeSaveStatus::saved);
+    const QStringList left = QDir(root.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.contains("state.json"));
+    EXPECT_LE(left.size(), 2) << left.join(' ').toStdString();
 }
 
 }  // namespace

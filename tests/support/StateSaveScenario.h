@@ -28,24 +28,24 @@ inline constexpr qsizetype stateSizes[] = {1024, 16 * 1024, 200 * 1024};
 // A state whose file text is at least `size` bytes, grown by history entries; `variant` makes two
 // states of one size differ in every entry.
 inline WakePersistedState stateOfSize(qsizetype size, const QString& variant) {
-    WakePersistedState state;
     const QDateTime start(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::utc());
-    const auto addEntries = [&](qsizetype count) {
+    const auto withEntries = [&](qsizetype count) {
+        WakePersistedState state;
         for (qsizetype i = 0; i < count; ++i) {
-            const QDateTime began = start.addSecs(-3600 * static_cast<qint64>(state.history.size()));
+            const QDateTime began = start.addSecs(-3600 * i);
             state.history.push_back(WakeSessionHistoryEntry::make(
                 began, began.addSecs(600), 600, "duration", "Trigger: " + variant,
                 WakeEndReason::durationElapsed, true, true));
         }
+        return state;
     };
-    const qsizetype empty = state.toFileText().size();
-    addEntries(1);
-    const qsizetype perEntry = state.toFileText().size() - empty;
-    addEntries((size - empty) / perEntry - 1);
-    while (state.toFileText().size() < size) {
-        addEntries(1);
+    const qsizetype empty = withEntries(0).toFileText().size();
+    const qsizetype perEntry = withEntries(1).toFileText().size() - empty;
+    qsizetype count = std::max<qsizetype>(0, (size - empty) / perEntry);
+    while (withEntries(count).toFileText().size() < size) {
+        ++count;
     }
-    return state;
+    return withEntries(count);
 }
 
 // Every entry of a folder with its bytes; a sub-folder's or unreadable entry's bytes are empty.

@@ -103,11 +103,7 @@ TEST_P(WakePersistenceStoreRefusalTest, SavesTheWholeStateOrFailsLeavingEveryByt
 INSTANTIATE_TEST_SUITE_P(InjectedFailures, WakePersistenceStoreRefusalTest,
                          ::testing::Combine(::testing::ValuesIn(refusals),
                                             ::testing::ValuesIn(testing::stateSizes), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::to_string(std::get<1>(info.param) / 1024) + "KiB" +
-                                    (std::get<2>(info.param) ? "_WithUnreadableFile" : "");
-                         });
+                         testing::refusalCaseName<WakePersistenceStoreRefusalTest::ParamType>);
 
 }  // namespace
 }  // namespace tavigo

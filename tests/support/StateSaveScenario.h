@@ -48,6 +48,15 @@ inline WakePersistedState stateOfSize(qsizetype size, const QString& variant) {
     return withEntries(count);
 }
 
+// "<refusal>_<size>KiB[_WithUnreadableFile]": the name of one case of a table of disk refusals, each
+// case a refusal (with a `name`), a state size and whether an unreadable file is in the way.
+template <class Case>
+std::string refusalCaseName(const ::testing::TestParamInfo<Case>& info) {
+    const auto& [refusal, size, withUnreadable] = info.param;
+    return std::string(refusal.name) + "_" + std::to_string(size / 1024) + "KiB" +
+           (withUnreadable ? "_WithUnreadableFile" : "");
+}
+
 // Every entry of a folder with its bytes; a sub-folder's or unreadable entry's bytes are empty.
 using FolderContents = std::map<QString, QByteArray>;
 

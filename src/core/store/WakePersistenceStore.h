@@ -18,9 +18,9 @@ class PendingStateFile;
 // previous file left byte for byte: the new file is written and flushed under a temporary name
 // first, and only then renamed over the old one. An unreadable file is left untouched by `load`; the
 // first `save` afterwards keeps its bytes beside the new file as "<name>.unreadable-<UTC time>"
-// instead of destroying them, so one bad value cannot silently wipe the user's rules and history.
-// The store does no locking; its owner calls it from one thread at a time.
-
+// (once: an empty file or bytes kept before are not kept again) instead of destroying them, so one
+// bad value cannot silently wipe the user's rules and history. The store does no locking; its owner
+// calls it from one thread at a time.
 class WakePersistenceStore {
   public:
     // Receives a description of a problem that `load` recovered from, for the owner's log.
@@ -57,6 +57,8 @@ class WakePersistenceStore {
   private:
     [[nodiscard]] std::optional<WakePersistedState> read();
     void reportUnreadable(const QString& reason);
+    // Puts the written file in the target's place, keeping an unreadable file aside first; on failure
+    // the target and the kept copies are as they were.
     [[nodiscard]] std::optional<QString> replaceWith(PendingStateFile& pending);
 
     QString filePath_;

@@ -142,11 +142,7 @@ TEST_P(WakePersistenceStoreDiskTest, SavesTheWholeStateOrFailsLeavingEveryByte) 
 INSTANTIATE_TEST_SUITE_P(RealDisks, WakePersistenceStoreDiskTest,
                          ::testing::Combine(::testing::ValuesIn(refusals),
                                             ::testing::ValuesIn(testing::stateSizes), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::to_string(std::get<1>(info.param) / 1024) + "KiB" +
-                                    (std::get<2>(info.param) ? "_WithUnreadableFile" : "");
-                         });
+                         testing::refusalCaseName<WakePersistenceStoreDiskTest::ParamType>);
 
 // The temporary files that saves cut short by a crash left behind go at the next successful save, and
 // nothing else does: not the newer file of a save running at the same moment, not another user's

@@ -12,9 +12,12 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # platform libraries
   libsystemd-dev libudev-dev libxcb1-dev libxcb-screensaver0-dev libxcb-xtest0-dev libxcb-dpms0-dev
+  libxcb-xkb-dev
   libpulse-dev
   # real peers the tests talk to
   dbus dbus-x11 python3-dbusmock systemd xvfb xdotool x11-xserver-utils sudo pkexec
+  # checks of shipped files
+  desktop-file-utils
 )
 
 missing=()

@@ -51,6 +51,14 @@ JsonResult<qint64> JsonCodec<qint64>::read(const QJsonValue& json, const QString
     return *number;
 }
 
+JsonResult<quint32> JsonCodec<quint32>::read(const QJsonValue& json, const QString& path) {
+    const std::optional<qint64> number = wholeNumber(json);
+    if (!number || *number < 0 || *number > std::numeric_limits<quint32>::max()) {
+        return fail(jsonTypeError(path, u"an unsigned 32-bit integer"));
+    }
+    return static_cast<quint32>(*number);
+}
+
 QJsonValue JsonCodec<quint64>::write(quint64 value) {
     // File sizes never come near 2^63; JSON numbers beyond it would lose precision anyway.
     const auto bounded = std::min<quint64>(value, static_cast<quint64>(std::numeric_limits<qint64>::max()));
@@ -104,8 +112,9 @@ JsonResult<QDateTime> JsonCodec<QDateTime>::read(const QJsonValue& json, const Q
     if (std::optional<QDateTime> date = parseIsoDate(json.toString())) {
         return *date;
     }
-    return fail(JsonError{path, QStringLiteral("\"%1\" is not an ISO 8601 date-time in whole seconds with a zone")
-                                    .arg(json.toString())});
+    return fail(
+        JsonError{path, QStringLiteral("\"%1\" is not an ISO 8601 date-time in whole seconds with a zone")
+                            .arg(json.toString())});
 }
 
 QJsonValue JsonCodec<QStringList>::write(const QStringList& value) {

@@ -55,6 +55,12 @@ struct JsonCodec<qint64> {
 };
 
 template <>
+struct JsonCodec<quint32> {
+    static QJsonValue write(quint32 value) { return static_cast<qint64>(value); }
+    static JsonResult<quint32> read(const QJsonValue& json, const QString& path);
+};
+
+template <>
 struct JsonCodec<quint64> {
     static QJsonValue write(quint64 value);
     static JsonResult<quint64> read(const QJsonValue& json, const QString& path);
@@ -120,7 +126,9 @@ struct JsonCodec<std::vector<T>> {
 };
 
 template <class E>
-concept JsonEnum = std::is_enum_v<E> && requires { EnumTraits<E>::names; };
+concept JsonEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::names;
+};
 
 // Enumerations without payload are their case-name texts; an unknown text is a reading error.
 template <JsonEnum E>

@@ -112,9 +112,8 @@ JsonResult<QDateTime> JsonCodec<QDateTime>::read(const QJsonValue& json, const Q
     if (std::optional<QDateTime> date = parseIsoDate(json.toString())) {
         return *date;
     }
-    return fail(
-        JsonError{path, QStringLiteral("\"%1\" is not an ISO 8601 date-time in whole seconds with a zone")
-                            .arg(json.toString())});
+    return fail(JsonError{path, QStringLiteral("\"%1\" is not an ISO 8601 date-time in whole seconds with a zone")
+                                    .arg(json.toString())});
 }
 
 QJsonValue JsonCodec<QStringList>::write(const QStringList& value) {

@@ -126,9 +126,7 @@ struct JsonCodec<std::vector<T>> {
 };
 
 template <class E>
-concept JsonEnum = std::is_enum_v<E> && requires {
-    EnumTraits<E>::names;
-};
+concept JsonEnum = std::is_enum_v<E> && requires { EnumTraits<E>::names; };
 
 // Enumerations without payload are their case-name texts; an unknown text is a reading error.
 template <JsonEnum E>

@@ -62,6 +62,8 @@ void sendClose(const QDBusConnection& bus, const QString& session) {
 QuorPortalHotkeyBackend::QuorPortalHotkeyBackend(QDBusConnection sessionBus, PressHandler pressed,
                                                  QuorAppLogger* logger)
     : bus_(std::move(sessionBus)), pressed_(std::move(pressed)), logger_(logger) {
+    // Slots are matched to signals by their parameter type names, which must be known by then.
+    qRegisterMetaType<QDBusObjectPath>();
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
     bus_.connect(kPortalService, kPortalPath, kShortcutsInterface, QStringLiteral("Activated"), this,

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
 
 #include "DbusMockService.h"
 #include "PrivateDbusDaemon.h"
+#include "TestEventLoop.h"
 #include "kit/hotkeys/QuorGlobalHotkeyManager.h"
 
 namespace tavigo {
@@ -15,29 +15,14 @@ namespace {
 
 using testing::DbusMockService;
 using testing::PrivateDbusDaemon;
+using testing::runEventLoopUntil;
+using testing::testApplication;
 
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 constexpr QuorHotkeyDescriptor kToggle{13, QuorHotkeyDescriptor::cmdOptionFlag};
 constexpr QuorHotkeyDescriptor kStudio{1, QuorHotkeyDescriptor::cmdOptionFlag};
 constexpr QuorHotkeyDescriptor kSleepDisplay{
     2, QuorHotkeyDescriptor::cmdOptionFlag | QuorHotkeyDescriptor::shiftModifier};
-
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "tavigo_kit_dbus_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-// Runs the event loop until `done` holds or ten seconds have passed.
-bool waitUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return done();
-}
 
 // One BindShortcuts call as the portal received it: the session and "id|description|trigger" per shortcut.
 struct BindCall {
@@ -127,7 +112,7 @@ for _, (session, shortcuts, _, _) in mock.GetMethodCalls('BindShortcuts'):
 class QuorPortalHotkeys : public ::testing::Test {
   protected:
     void SetUp() override {
-        application();
+        testApplication();
         ASSERT_TRUE(bus_.isRunning()) << bus_.failure().toStdString();
         ASSERT_TRUE(connection().isConnected());
     }
@@ -157,7 +142,7 @@ class QuorPortalHotkeys : public ::testing::Test {
 
     std::vector<BindCall> waitForBindCalls(std::size_t count) const {
         std::vector<BindCall> calls;
-        waitUntil([&] {
+        runEventLoopUntil([&] {
             calls = portal_->bindCalls();
             return calls.size() >= count;
         });
@@ -189,7 +174,7 @@ TEST_F(QuorPortalHotkeys, TheThreeShortcutsAreBoundTogetherAndActivatedRunsTheir
     ASSERT_TRUE(portal_->activate({{kPortalPath + QStringLiteral("/session/other/s1"), "quor-1"},
                                    {calls[0].session, "quor-9"},
                                    {calls[0].session, "quor-2"}}));
-    EXPECT_TRUE(waitUntil([&] { return runs_[kStudio.keyCode] == 1; }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return runs_[kStudio.keyCode] == 1; }));
     EXPECT_EQ(runs_[kToggle.keyCode], 0);
     EXPECT_EQ(runs_[kSleepDisplay.keyCode], 0);
 }
@@ -207,11 +192,11 @@ TEST_F(QuorPortalHotkeys, UnregisteringBindsTheRestInANewSessionAndClosesTheOld)
     EXPECT_NE(calls[1].session, first);
     EXPECT_EQ(calls[1].shortcuts,
               (QStringList{"quor-2|CTRL+ALT+s|CTRL+ALT+s", "quor-3|SHIFT+CTRL+ALT+d|SHIFT+CTRL+ALT+d"}));
-    EXPECT_TRUE(waitUntil([&] { return portal_->callCount(first, QStringLiteral("Close")) == 1; }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return portal_->callCount(first, QStringLiteral("Close")) == 1; }));
 
     ASSERT_TRUE(
         portal_->activate({{first, "quor-2"}, {calls[1].session, "quor-1"}, {calls[1].session, "quor-3"}}));
-    EXPECT_TRUE(waitUntil([&] { return runs_[kSleepDisplay.keyCode] == 1; }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return runs_[kSleepDisplay.keyCode] == 1; }));
     EXPECT_EQ(runs_[kToggle.keyCode], 0);
     EXPECT_EQ(runs_[kStudio.keyCode], 0) << "the closed session's shortcuts are gone";
 }
@@ -221,14 +206,14 @@ TEST_F(QuorPortalHotkeys, DestroyingTheManagerClosesItsSession) {
     ASSERT_TRUE(registerCounting(kToggle));
     const QString session = waitForBindCalls(1).at(0).session;
     manager_.reset();
-    EXPECT_TRUE(waitUntil([&] { return portal_->callCount(session, QStringLiteral("Close")) == 1; }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return portal_->callCount(session, QStringLiteral("Close")) == 1; }));
 }
 
 TEST_F(QuorPortalHotkeys, ARefusalAfterRegisteringIsLogged) {
     startPortal(1);
     EXPECT_EQ(registerCounting(kToggle), 1U);
     std::vector<QuorLogEntry> entries;
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(runEventLoopUntil([&] {
         entries = logger_.recentEntries(10, QuorLogLevel::warn);
         return !entries.empty();
     }));

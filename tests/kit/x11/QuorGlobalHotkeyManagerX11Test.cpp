@@ -2,17 +2,19 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <cstdlib>
 #include <functional>
 #include <map>
 
+#include "TestEventLoop.h"
 #include "XvfbDisplay.h"
 #include "kit/hotkeys/QuorGlobalHotkeyManager.h"
 
 namespace tavigo {
 namespace {
 
+using testing::runEventLoopUntil;
+using testing::testApplication;
 using testing::XvfbDisplay;
 
 constexpr QuorHotkeyDescriptor kToggle{13, QuorHotkeyDescriptor::cmdOptionFlag};
@@ -22,23 +24,6 @@ constexpr QuorHotkeyDescriptor kSleepDisplay{
 // Xvfb's default keymap: W is key code 25; NumLock sits on Mod2, Alt on Mod1.
 constexpr xcb_keycode_t kKeyW = 25;
 constexpr uint16_t kCtrlAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
-
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "tavigo_kit_x11_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-// Runs the event loop until `done` holds or ten seconds have passed.
-bool waitUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
 
 // Another X client: its own connection, which grabs keys on the root window as any program could.
 class OtherClient {
@@ -66,7 +51,7 @@ class OtherClient {
 class QuorGlobalHotkeyManagerX11 : public ::testing::Test {
   protected:
     void SetUp() override {
-        application();
+        testApplication();
         ASSERT_TRUE(display_.isRunning()) << display_.failure().toStdString();
         manager_.emplace(QuorDesktopSession{display_.name(), false, {}},
                          QDBusConnection(QStringLiteral("no bus")));
@@ -77,16 +62,18 @@ class QuorGlobalHotkeyManagerX11 : public ::testing::Test {
         return manager_->registerHotkey(descriptor, [this, descriptor] { ++runs_[descriptor.keyCode]; });
     }
 
-    void press(const QString& keys) const {
-        display_.run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    void xdotool(const QStringList& arguments) const {
+        (void)display_.run(QStringLiteral("xdotool"), arguments);
     }
+
+    void press(const QString& keys) const { xdotool({QStringLiteral("key"), keys}); }
 
     // Presses Ctrl+Alt+S, which the test has registered, and waits for its action: once it has run,
     // every key pressed before it has been handled too.
     void pressStudioAndSettle() {
         const int before = runs_[kStudio.keyCode];
         press(QStringLiteral("ctrl+alt+s"));
-        ASSERT_TRUE(waitUntil([&] { return runs_[kStudio.keyCode] > before; }));
+        ASSERT_TRUE(runEventLoopUntil([&] { return runs_[kStudio.keyCode] > before; }));
     }
 
     [[nodiscard]] QString lockStates() const {
@@ -114,13 +101,12 @@ TEST_F(QuorGlobalHotkeyManagerX11, ShortcutRunsItsActionWhateverLocksAreOn) {
     int expected = 0;
     for (const Case& c : cases) {
         if (c.toggles != nullptr) {
-            display_.run(QStringLiteral("xdotool"),
-                         QStringList{QStringLiteral("key")} + QString::fromLatin1(c.toggles).split(u' '));
+            xdotool(QStringList{QStringLiteral("key")} + QString::fromLatin1(c.toggles).split(u' '));
         }
         ASSERT_TRUE(lockStates().contains(QString::fromLatin1(c.states))) << lockStates().toStdString();
         press(QStringLiteral("ctrl+alt+w"));
         ++expected;
-        EXPECT_TRUE(waitUntil([&] { return runs_[kToggle.keyCode] == expected; }));
+        EXPECT_TRUE(runEventLoopUntil([&] { return runs_[kToggle.keyCode] == expected; }));
     }
 }
 
@@ -140,7 +126,7 @@ TEST_F(QuorGlobalHotkeyManagerX11, ModifiersMapToCtrlAltShiftAndSuper) {
         // The same key with a modifier missing is not the shortcut.
         press(QStringLiteral("ctrl+") + QString::fromLatin1(c.keys).section(u'+', -1));
         press(QString::fromLatin1(c.keys));
-        EXPECT_TRUE(waitUntil([&] { return runs_[c.descriptor.keyCode] == 1; })) << c.keys;
+        EXPECT_TRUE(runEventLoopUntil([&] { return runs_[c.descriptor.keyCode] == 1; })) << c.keys;
         pressStudioAndSettle();
         EXPECT_EQ(runs_[c.descriptor.keyCode], 1) << c.keys;
     }
@@ -183,13 +169,12 @@ TEST_F(QuorGlobalHotkeyManagerX11, HoldingAShortcutDownRunsItOnce) {
     ASSERT_TRUE(registerCounting(kToggle));
     ASSERT_TRUE(registerCounting(kStudio));
     // Xvfb repeats a held key after 660 ms, 25 times a second.
-    display_.run(QStringLiteral("xdotool"),
-                 {QStringLiteral("keydown"), QStringLiteral("ctrl+alt+w"), QStringLiteral("sleep"),
-                  QStringLiteral("1.5"), QStringLiteral("keyup"), QStringLiteral("ctrl+alt+w")});
+    xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+w"), QStringLiteral("sleep"),
+             QStringLiteral("1.5"), QStringLiteral("keyup"), QStringLiteral("ctrl+alt+w")});
     pressStudioAndSettle();
     EXPECT_EQ(runs_[kToggle.keyCode], 1);
     press(QStringLiteral("ctrl+alt+w"));
-    EXPECT_TRUE(waitUntil([&] { return runs_[kToggle.keyCode] == 2; }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return runs_[kToggle.keyCode] == 2; }));
 }
 
 TEST_F(QuorGlobalHotkeyManagerX11, ActionRunsInALaterTurnAndMayChangeTheShortcuts) {
@@ -204,9 +189,9 @@ TEST_F(QuorGlobalHotkeyManagerX11, ActionRunsInALaterTurnAndMayChangeTheShortcut
     // The press waits in the socket; this registration's replies bring it in. It must not run inside.
     ASSERT_TRUE(manager_->registerHotkey(kSleepDisplay, [] {}));
     EXPECT_TRUE(ran.empty());
-    ASSERT_TRUE(waitUntil([&] { return ran.size() == 1; }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return ran.size() == 1; }));
     press(QStringLiteral("ctrl+alt+s"));
-    ASSERT_TRUE(waitUntil([&] { return ran.size() == 2; }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return ran.size() == 2; }));
     EXPECT_EQ(ran, (std::vector<quint32>{1, 2}));
 }
 

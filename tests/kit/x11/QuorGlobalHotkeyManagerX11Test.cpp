@@ -110,6 +110,21 @@ TEST_F(QuorGlobalHotkeyManagerX11, ShortcutRunsItsActionWhateverLocksAreOn) {
     }
 }
 
+TEST_F(QuorGlobalHotkeyManagerX11, NumLockIsFoundWhereverTheModifierMapPutsIt) {
+    manager_.reset();
+    (void)display_.run(QStringLiteral("xmodmap"),
+                       {QStringLiteral("-e"), QStringLiteral("remove mod2 = Num_Lock"), QStringLiteral("-e"),
+                        QStringLiteral("add mod3 = Num_Lock")});
+    ASSERT_TRUE(display_.run(QStringLiteral("xmodmap"), {}).contains(QStringLiteral("mod3        Num_Lock")));
+    manager_.emplace(QuorDesktopSession{display_.name(), false, {}},
+                     QDBusConnection(QStringLiteral("no bus")));
+    ASSERT_TRUE(registerCounting(kToggle));
+    xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    ASSERT_TRUE(lockStates().contains(QStringLiteral("Num Lock: on")));
+    press(QStringLiteral("ctrl+alt+w"));
+    EXPECT_TRUE(runEventLoopUntil([&] { return runs_[kToggle.keyCode] == 1; }));
+}
+
 TEST_F(QuorGlobalHotkeyManagerX11, ModifiersMapToCtrlAltShiftAndSuper) {
     struct Case {
         QuorHotkeyDescriptor descriptor;

@@ -11,6 +11,7 @@
 
 #include "DbusMockService.h"
 #include "PrivateDbusDaemon.h"
+#include "ThrowawayUser.h"
 #include "platform/clamshell/ClamshellGuardService.h"
 
 namespace tavigo::testing {
@@ -20,13 +21,15 @@ struct ListedInhibitor {
     QString what;
     QString who;
     QString mode;
+    quint32 uid{};
     bool operator==(const ListedInhibitor&) const = default;
 };
 
-// A closed-display machine of the test's own, run as root: a temporary root folder holding the
-// helper's install folder, the runtime root, a sudoers folder and a copy of a laptop's sysfs; a
-// private system bus served by python-dbusmock's logind (with a LidClosed property); and a guard
-// service whose installer puts the helper there and runs it through the real `sudo -n`.
+// A closed-display machine of the test's own, run as root: a temporary root folder under /run (whose
+// folders only root can change, as the installer demands) holding the helper's install folder, the
+// runtime root, a sudoers folder and a copy of a laptop's sysfs; a private system bus served by
+// python-dbusmock's logind (with a LidClosed property, and inhibitors that record their taker's uid);
+// and a guard service whose installer puts the helper there and runs it through the real `sudo -n`.
 // The helper learns the bus and the folders from its own installed text (see `configuredGuardScript`),
 // never from its caller.
 class ClamshellGuardRig : public ::testing::Test {
@@ -46,6 +49,15 @@ class ClamshellGuardRig : public ::testing::Test {
     [[nodiscard]] QString fakeGuardScript(QByteArray body) const;
     void installHelper(const QString& script) const;
 
+    // Runs the installed helper through the real `sudo -n` as `user` (whom a rule of the machine's
+    // sudo configuration must allow); the exit status and what it wrote on standard error.
+    [[nodiscard]] ProcessRun runHelperAs(const ThrowawayUser& user, const QStringList& arguments) const;
+    // Starts `sudo -n helper run PARENT SESSION` as `user` without waiting.
+    [[nodiscard]] std::unique_ptr<ChildProcess> spawnGuardAs(const ThrowawayUser& user, int parentPID,
+                                                             const QString& sessionID) const;
+    // The session folders under the runtime root.
+    [[nodiscard]] QStringList sessionFolders() const;
+
     [[nodiscard]] std::vector<ListedInhibitor> inhibitors() const;
     [[nodiscard]] int guardInhibitorCount() const;
     [[nodiscard]] int suspendCalls() const;
@@ -58,7 +70,7 @@ class ClamshellGuardRig : public ::testing::Test {
     static bool waitUntil(const std::function<bool()>& condition,
                           std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-    QTemporaryDir root_;
+    QTemporaryDir root_{QStringLiteral("/run/tavigo-test-XXXXXX")};
     PrivateDbusDaemon bus_{PrivateDbusDaemon::Kind::system};
     std::optional<DbusMockService> logind_;
     std::unique_ptr<ClamshellAuthorizationInstaller> installer_;

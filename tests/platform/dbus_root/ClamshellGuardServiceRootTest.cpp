@@ -39,10 +39,6 @@ class ClamshellGuardServiceRootTest : public ClamshellGuardRig {
         return reason;
     }
 
-    QStringList sessionFolders() const {
-        return QDir(runtimeRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    }
-
     QString script_;
 };
 
@@ -55,7 +51,7 @@ TEST_F(ClamshellGuardServiceRootTest, ActivatesHoldsTheLidInhibitorAndStops) {
     EXPECT_TRUE(service_->hasActiveGuardSession());
     EXPECT_EQ(inhibitors(), (std::vector<ListedInhibitor>{{QStringLiteral("handle-lid-switch:sleep:idle"),
                                                            QStringLiteral("Tavigo Closed-Display Guard"),
-                                                           QStringLiteral("block")}}));
+                                                           QStringLiteral("block"), 0}}));
     EXPECT_TRUE(service_->isKernelSleepDisabled());
     EXPECT_FALSE(service_->pollUnexpectedExit().has_value());
 

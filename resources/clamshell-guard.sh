@@ -128,14 +128,17 @@ adapter_online() {
     return 1
 }
 
-# True when the process exists and its real user is the caller. A missing process and another user's
-# are refused alike, so that "run" tells nobody whether a pid exists.
+# True when the process runs and its real user is the caller. A missing process, a dead one not yet
+# reaped and another user's are refused alike, so that "run" tells nobody whether a pid exists.
 is_callers_process() {
-    while IFS='	 ' read -r key real_uid _; do
-        if [ "$key" = Uid: ]; then
-            [ "$real_uid" = "$caller" ]
-            return
-        fi
+    while IFS='	 ' read -r key first _; do
+        case $key in
+            State:) [ "$first" = Z ] && return 1 ;;
+            Uid:)
+                [ "$first" = "$caller" ]
+                return
+                ;;
+        esac
     done 2>/dev/null <"/proc/$1/status"
     return 1
 }

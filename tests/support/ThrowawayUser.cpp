@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace tavigo::testing {
 
@@ -45,9 +46,17 @@ ThrowawayUser::ThrowawayUser(const QString& name) : name_(name.isEmpty() ? rando
 }
 
 ThrowawayUser::~ThrowawayUser() {
-    if (!name_.isEmpty()) {
-        (void)runTool(QStringLiteral("/usr/sbin/userdel"), {name_});
+    if (name_.isEmpty()) {
+        return;
     }
+    // userdel refuses while a process of the account still runs; the test's own ones are ending.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (runTool(QStringLiteral("/usr/sbin/userdel"), {name_}).isEmpty()) {
+            return;
+        }
+        QThread::msleep(100);
+    }
+    qWarning("could not remove the test account %s", qPrintable(name_));
 }
 
 QStringList ThrowawayUser::commandAs(const QStringList& commandLine) const {

@@ -115,6 +115,17 @@ std::unique_ptr<ChildProcess> ClamshellGuardRig::spawnGuardAs(const ThrowawayUse
                                                QStringLiteral("run"), QString::number(parentPID), sessionID}));
 }
 
+std::unique_ptr<ChildProcess> ClamshellGuardRig::processOf(const ThrowawayUser& user) {
+    return ChildProcess::start(user.commandAs({QStringLiteral("/bin/sleep"), QStringLiteral("600")}));
+}
+
+void ClamshellGuardRig::openBusToAllUsers() const {
+    const auto match = QRegularExpression(QStringLiteral("unix:path=([^,;]+)")).match(bus_.address());
+    ASSERT_TRUE(match.hasMatch()) << bus_.address().toStdString();
+    const QString folder = QFileInfo(match.captured(1)).path();
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+}
+
 QStringList ClamshellGuardRig::sessionFolders() const {
     return QDir(runtimeRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }

@@ -25,6 +25,27 @@ struct ListedInhibitor {
     bool operator==(const ListedInhibitor&) const = default;
 };
 
+// A child process that is asked to end (SIGTERM) and waited for when the scope ends, so that no
+// process of a throw-away account outlives its test.
+class ScopedProcess {
+  public:
+    explicit ScopedProcess(std::unique_ptr<ChildProcess> process) : process_(std::move(process)) {}
+    ~ScopedProcess() {
+        if (process_ != nullptr) {
+            process_->terminate();
+            (void)process_->waitForExit(std::chrono::seconds(10));
+        }
+    }
+    ScopedProcess(const ScopedProcess&) = delete;
+    ScopedProcess& operator=(const ScopedProcess&) = delete;
+
+    [[nodiscard]] bool isValid() const { return process_ != nullptr; }
+    ChildProcess* operator->() const { return process_.get(); }
+
+  private:
+    std::unique_ptr<ChildProcess> process_;
+};
+
 // A closed-display machine of the test's own, run as root: a temporary root folder under /run (whose
 // folders only root can change, as the installer demands) holding the helper's install folder, the
 // runtime root, a sudoers folder and a copy of a laptop's sysfs; a private system bus served by
@@ -55,6 +76,10 @@ class ClamshellGuardRig : public ::testing::Test {
     // Starts `sudo -n helper run PARENT SESSION` as `user` without waiting.
     [[nodiscard]] std::unique_ptr<ChildProcess> spawnGuardAs(const ThrowawayUser& user, int parentPID,
                                                              const QString& sessionID) const;
+    // A process of `user` for a guard to watch: it sleeps until the scope ends.
+    [[nodiscard]] static std::unique_ptr<ChildProcess> processOf(const ThrowawayUser& user);
+    // Lets every user reach the private system bus (it listens in a folder of root's).
+    void openBusToAllUsers() const;
     // The session folders under the runtime root.
     [[nodiscard]] QStringList sessionFolders() const;
 

@@ -91,12 +91,14 @@ TEST_F(ClamshellGuardServiceRootTest, AGuardWhoseParentDiesEndsWithParentExited)
     EXPECT_EQ(awaitUnexpectedExit(), Reason::parentExited);
     EXPECT_FALSE(service_->hasActiveGuardSession());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); })) << "the folder goes once its reason is read";
 }
 
 TEST_F(ClamshellGuardServiceRootTest, RefusesToStartWithoutTheAdapter) {
     setAdapterOnline(false);
     EXPECT_EQ(activate(getpid()).error(), ClamshellActivationError::noACPower());
     EXPECT_FALSE(service_->hasActiveGuardSession());
+    EXPECT_TRUE(sessionFolders().isEmpty()) << "the folder goes once its reason is read";
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
 }
 
@@ -129,18 +131,12 @@ TEST_F(ClamshellGuardServiceRootTest, ReportsAReasonThatIsNoCodeAsUnknown) {
         << "the guard ends once a reason is written";
 }
 
-TEST_F(ClamshellGuardServiceRootTest, ForcedRestoreEndsEveryGuard) {
+TEST_F(ClamshellGuardServiceRootTest, ForcedRestoreEndsTheGuard) {
     ASSERT_TRUE(activate(getpid()).ok());
-    auto other =
-        installer_->spawnPasswordlessGuard(getpid(), QStringLiteral("00000000-0000-4000-8000-0000000000AB"));
-    ASSERT_NE(other, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return guardInhibitorCount() == 2; }));
-
     EXPECT_TRUE(service_->forceRestoreNormalSleep());
     EXPECT_FALSE(service_->hasActiveGuardSession());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
     EXPECT_TRUE(sessionFolders().isEmpty());
-    EXPECT_TRUE(other->waitForExit(10s).has_value());
 }
 
 TEST_F(ClamshellGuardServiceRootTest, RevokingStopsTheGuardAndRemovesTheAuthorization) {

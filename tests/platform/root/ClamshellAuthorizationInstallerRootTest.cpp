@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include "ClamshellInstallRig.h"
 #include "TestSudoersRule.h"
 #include "ThrowawayUser.h"
 #include "platform/clamshell/ClamshellAuthorizationInstaller.h"
@@ -18,62 +19,10 @@ using testing::TestSudoersRule;
 using testing::ThrowawayUser;
 
 using Installer = ClamshellAuthorizationInstaller;
+using ClamshellAuthorizationInstallerRootTest = testing::ClamshellInstallRig;
+using testing::contentsOf;
+using testing::statusOf;
 constexpr uid_t kNobody = 65534;
-
-// Stands in for pkexec (there is no polkit agent here, and we are root already): runs the shell
-// command line that follows pkexec's own options.
-std::optional<ProcessRun> runAsRootWithoutPrompt(const QStringList& commandLine) {
-    EXPECT_EQ(commandLine.mid(0, 2),
-              (QStringList{QStringLiteral("/usr/bin/pkexec"), QStringLiteral("--disable-internal-agent")}));
-    return ChildProcess::run(commandLine.mid(2), ChildProcess::Capture::standardError);
-}
-
-struct stat statusOf(const QString& path) {
-    struct stat status {};
-    EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
-    return status;
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class ClamshellAuthorizationInstallerRootTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(geteuid(), 0u) << "these tests need root";
-        ASSERT_TRUE(root_.isValid());
-        // Searchable by everyone, like the folders a real helper is installed in.
-        ASSERT_EQ(chmod(QFile::encodeName(root_.path()).constData(), 0755), 0);
-    }
-
-    QString path(const QString& relative) const { return root_.filePath(relative); }
-
-    // Writes an executable file owned by root:root with the given mode.
-    QString writeFile(const QString& relative, const QByteArray& text, mode_t mode) const {
-        const QString file = path(relative);
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(text);
-        out.close();
-        EXPECT_EQ(chmod(QFile::encodeName(file).constData(), mode), 0);
-        return file;
-    }
-
-    QString fakeHelper(const QByteArray& versionAnswer, mode_t mode = 0755) const {
-        return writeFile(QStringLiteral("libexec/guard"), "#!/bin/sh\n" + versionAnswer + "\n", mode);
-    }
-
-    Installer installer(const QString& helper) const {
-        return Installer(helper, path(QStringLiteral("run/tavigo-clamshell")),
-                         path(QStringLiteral("sudoers.d")), runAsRootWithoutPrompt);
-    }
-
-    // Under /run, whose folders only root can change: the installer refuses anything else.
-    QTemporaryDir root_{QStringLiteral("/run/tavigo-test-XXXXXX")};
-};
 
 TEST_F(ClamshellAuthorizationInstallerRootTest, JudgesHelperFilesByTheirRealOwnerAndMode) {
     const QString secure = writeFile(QStringLiteral("secure"), "#!/bin/sh\n", 0755);

@@ -103,8 +103,11 @@ void ClamshellGuardRig::installHelper(const QString& script) const {
 }
 
 ProcessRun ClamshellGuardRig::runHelperAs(const ThrowawayUser& user, const QStringList& arguments) const {
+    // A helper that wrongly accepts a "run" would guard until stopped: end it after 20 s (status 124).
     const auto run = ChildProcess::run(
-        user.commandAs(QStringList{QStringLiteral("/usr/bin/sudo"), QStringLiteral("-n"), helperPath()} + arguments),
+        user.commandAs(QStringList{QStringLiteral("/usr/bin/timeout"), QStringLiteral("20"), QStringLiteral("/usr/bin/sudo"),
+                                   QStringLiteral("-n"), helperPath()} +
+                       arguments),
         ChildProcess::Capture::standardError);
     return run.value_or(ProcessRun{-1, QStringLiteral("could not start sudo")});
 }

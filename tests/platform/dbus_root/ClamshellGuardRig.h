@@ -71,7 +71,8 @@ class ClamshellGuardRig : public ::testing::Test {
     void installHelper(const QString& script) const;
 
     // Runs the installed helper through the real `sudo -n` as `user` (whom a rule of the machine's
-    // sudo configuration must allow); the exit status and what it wrote on standard error.
+    // sudo configuration must allow); the exit status and what it wrote on standard error. Ended
+    // after 20 s (status 124).
     [[nodiscard]] ProcessRun runHelperAs(const ThrowawayUser& user, const QStringList& arguments) const;
     // Starts `sudo -n helper run PARENT SESSION` as `user` without waiting.
     [[nodiscard]] std::unique_ptr<ChildProcess> spawnGuardAs(const ThrowawayUser& user, int parentPID,

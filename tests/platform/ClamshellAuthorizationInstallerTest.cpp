@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <QCryptographicHash>
@@ -48,7 +47,8 @@ TEST(ClamshellAuthorizationInstallerTest, NamesTheRuleFileAfterTheUserAndTheirUi
     const ClamshellUser underscored{QStringLiteral("john_doe"), 1002};
     EXPECT_EQ(Installer::sudoersFileName(dotted), QStringLiteral("tavigo-clamshell-john_doe-1001"));
     EXPECT_EQ(Installer::sudoersFileName(underscored), QStringLiteral("tavigo-clamshell-john_doe-1002"));
-    EXPECT_EQ(Installer().sudoersFilePath(dotted), QStringLiteral("/etc/sudoers.d/tavigo-clamshell-john_doe-1001"));
+    EXPECT_EQ(Installer().sudoersFilePath(dotted),
+              QStringLiteral("/etc/sudoers.d/tavigo-clamshell-john_doe-1001"));
     EXPECT_EQ(Installer().legacySudoersPath(), QStringLiteral("/etc/sudoers.d/tavigo-clamshell"));
     EXPECT_FALSE(Installer::sudoersFileName({QStringLiteral("9lives"), 1003}).has_value());
 }
@@ -114,15 +114,15 @@ TEST(ClamshellAuthorizationInstallerTest, GrantsTheRuleToTheUidWhateverTheName) 
     ASSERT_TRUE(all.has_value());
     EXPECT_EQ(all->at(2), QStringLiteral("#1005 ALL=(root) NOPASSWD: ") + kHelper);
     EXPECT_FALSE(Installer::sudoersRuleLines({QStringLiteral("a b"), 1006}, kHelper).has_value());
-    EXPECT_FALSE(
-        Installer::sudoersRuleLines({QStringLiteral("john"), 1007}, QStringLiteral("/tmp/../guard")).has_value());
+    EXPECT_FALSE(Installer::sudoersRuleLines({QStringLiteral("john"), 1007}, QStringLiteral("/tmp/../guard"))
+                     .has_value());
 }
 
 TEST(ClamshellAuthorizationInstallerTest, GeneratedRulesPassVisudo) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (const ClamshellUser& user : {ClamshellUser{QStringLiteral("john.doe"), 1001},
-                                      ClamshellUser{QStringLiteral("ALL"), 1005}}) {
+    for (const ClamshellUser& user :
+         {ClamshellUser{QStringLiteral("john.doe"), 1001}, ClamshellUser{QStringLiteral("ALL"), 1005}}) {
         QFile rule(folder.filePath(QStringLiteral("rule")));
         ASSERT_TRUE(rule.open(QIODevice::WriteOnly | QIODevice::Truncate));
         rule.write(Installer::buildSudoersRule(user, kHelper).value().toUtf8());
@@ -148,22 +148,27 @@ qsizetype lineOf(const QStringList& lines, const QString& start) {
 
 TEST(ClamshellAuthorizationInstallerTest, CarriesTheHelperTextAndPlacesTheRuleOnlyAfterTheVerifiedHelper) {
     const QByteArray text = "#!/bin/sh\necho 'O'\\''Brien' \"$HOME\"\n";
-    const auto command = Installer().buildInstallShellCommand(text, {QStringLiteral("john.doe"), 1001}, kHelper);
+    const auto command =
+        Installer().buildInstallShellCommand(text, {QStringLiteral("john.doe"), 1001}, kHelper);
     ASSERT_TRUE(command.has_value());
     const QStringList lines = command->split(u'\n');
     EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("umask 022"), QStringLiteral("set -eu")}));
     EXPECT_TRUE(command->contains(Installer::shellSingleQuote(QString::fromUtf8(text))));
-    EXPECT_TRUE(command->contains(QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex())));
+    EXPECT_TRUE(command->contains(
+        QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex())));
     EXPECT_FALSE(command->contains(QStringLiteral("mkdir -p")));
     EXPECT_FALSE(command->contains(QStringLiteral("chmod 755 '/etc/sudoers.d'")));
-    const qsizetype helperPlaced = lineOf(lines, QStringLiteral("/bin/mv -fT -- \"$TMP_HELPER\" '") + kHelper);
+    const qsizetype helperPlaced =
+        lineOf(lines, QStringLiteral("/bin/mv -fT -- \"$TMP_HELPER\" '") + kHelper);
     EXPECT_LT(lineOf(lines, QStringLiteral("verify_helper \"$TMP_HELPER\"")), helperPlaced);
     const qsizetype helperVerified = lineOf(lines, QStringLiteral("verify_helper '") + kHelper);
     EXPECT_LT(helperPlaced, helperVerified);
     const qsizetype ruleChecked = lineOf(lines, QStringLiteral("/usr/sbin/visudo -cf \"$TMP_SUDOERS\""));
     EXPECT_LT(helperVerified, lineOf(lines, QStringLiteral("TMP_SUDOERS=\"$(/bin/mktemp")));
     EXPECT_LT(ruleChecked,
-              lineOf(lines, QStringLiteral("/bin/mv -fT -- \"$TMP_SUDOERS\" '/etc/sudoers.d/tavigo-clamshell-john_doe-1001'")));
+              lineOf(lines,
+                     QStringLiteral(
+                         "/bin/mv -fT -- \"$TMP_SUDOERS\" '/etc/sudoers.d/tavigo-clamshell-john_doe-1001'")));
 }
 
 TEST(ClamshellAuthorizationInstallerTest, RefusesToBuildCommandsFromInvalidInput) {
@@ -175,8 +180,10 @@ TEST(ClamshellAuthorizationInstallerTest, RefusesToBuildCommandsFromInvalidInput
     EXPECT_FALSE(installer.buildInstallShellCommand(text, john, QStringLiteral("/a/../b")));
     EXPECT_FALSE(Installer(kHelper, Installer::runtimeRootPath, QStringLiteral("/etc/sudoers.d/"))
                      .buildInstallShellCommand(text, john, kHelper));
-    EXPECT_FALSE(installer.buildRevokeShellCommand({QStringLiteral("a b"), 1001}, kHelper, Installer::runtimeRootPath));
-    EXPECT_FALSE(installer.buildRevokeShellCommand(john, QStringLiteral("guard"), Installer::runtimeRootPath));
+    EXPECT_FALSE(installer.buildRevokeShellCommand({QStringLiteral("a b"), 1001}, kHelper,
+                                                   Installer::runtimeRootPath));
+    EXPECT_FALSE(
+        installer.buildRevokeShellCommand(john, QStringLiteral("guard"), Installer::runtimeRootPath));
     EXPECT_FALSE(installer.buildRevokeShellCommand(john, kHelper, QStringLiteral("/run/x y")));
 }
 
@@ -236,15 +243,15 @@ TEST(ClamshellAuthorizationInstallerTest, ReportsInstallAndRevokeInputFailuresWi
     ASSERT_TRUE(largeFile.open(QIODevice::WriteOnly));
     largeFile.write(QByteArray(Installer::maximumGuardScriptSize + 1, '#'));
     largeFile.close();
-    for (const QString& source : {QStringLiteral("/nonexistent/clamshell-guard.sh"), empty, link, fifo, large,
-                                  folder.path()}) {
+    for (const QString& source :
+         {QStringLiteral("/nonexistent/clamshell-guard.sh"), empty, link, fifo, large, folder.path()}) {
         EXPECT_EQ(installer.installPersistentAuthorization(source, QStringLiteral("root")).error(),
                   Error::guardScriptMissing())
             << source.toStdString();
     }
-    for (const auto& name : {std::optional<QString>(QStringLiteral("9lives")),
-                             std::optional<QString>(QStringLiteral("tavigo-no-such-user")),
-                             std::optional<QString>()}) {
+    for (const auto& name :
+         {std::optional<QString>(QStringLiteral("9lives")),
+          std::optional<QString>(QStringLiteral("tavigo-no-such-user")), std::optional<QString>()}) {
         EXPECT_EQ(installer.installPersistentAuthorization(script, name).error(),
                   Error::authorizationFailed(QStringLiteral("Invalid username or helper install path")));
     }
@@ -263,9 +270,10 @@ TEST(ClamshellAuthorizationInstallerTest, TheBuiltInGuardScriptIsTheShippedOne) 
 }
 
 TEST(ClamshellAuthorizationInstallerTest, ListsTheFoldersAPathRestsOn) {
-    EXPECT_EQ(folderChain(kHelper),
-              (QStringList{QStringLiteral("/"), QStringLiteral("/usr"), QStringLiteral("/usr/local"),
-                           QStringLiteral("/usr/local/libexec"), QStringLiteral("/usr/local/libexec/tavigo")}));
+    EXPECT_EQ(
+        folderChain(kHelper),
+        (QStringList{QStringLiteral("/"), QStringLiteral("/usr"), QStringLiteral("/usr/local"),
+                     QStringLiteral("/usr/local/libexec"), QStringLiteral("/usr/local/libexec/tavigo")}));
     EXPECT_EQ(folderChain(QStringLiteral("/guard")), QStringList{QStringLiteral("/")});
     EXPECT_TRUE(folderChain(QStringLiteral("guard")).isEmpty());
 }

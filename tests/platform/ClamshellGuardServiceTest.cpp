@@ -64,7 +64,8 @@ TEST_F(ClamshellGuardServiceWithoutHelperTest, RequiresAuthorizationWhenPromptin
     EXPECT_EQ(service_.installPersistentAuthorization(missing).error(),
               ClamshellActivationError::guardScriptMissing());
     EXPECT_EQ(service_.installPersistentAuthorization(std::nullopt).error(),
-              ClamshellActivationError::authorizationFailed(QStringLiteral("Invalid username or helper install path")))
+              ClamshellActivationError::authorizationFailed(
+                  QStringLiteral("Invalid username or helper install path")))
         << "the built-in script is found; the account is not";
     EXPECT_FALSE(service_.hasActiveGuardSession());
 }

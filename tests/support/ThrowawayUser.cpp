@@ -23,15 +23,17 @@ QString runTool(const QString& program, const QStringList& arguments) {
 }
 
 QString randomName() {
-    return QStringLiteral("tvg%1").arg(QRandomGenerator::global()->generate() % 100000000u, 8, 10, QChar(u'0'));
+    return QStringLiteral("tvg%1").arg(QRandomGenerator::global()->generate() % 100000000u, 8, 10,
+                                       QChar(u'0'));
 }
 
 }  // namespace
 
 ThrowawayUser::ThrowawayUser(const QString& name) : name_(name.isEmpty() ? randomName() : name) {
-    failure_ = runTool(QStringLiteral("/usr/sbin/useradd"),
-                       {QStringLiteral("--badname"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
-                        QStringLiteral("/usr/sbin/nologin"), QStringLiteral("--user-group"), name_});
+    failure_ =
+        runTool(QStringLiteral("/usr/sbin/useradd"),
+                {QStringLiteral("--badname"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                 QStringLiteral("/usr/sbin/nologin"), QStringLiteral("--user-group"), name_});
     if (!failure_.isEmpty()) {
         name_.clear();
         return;

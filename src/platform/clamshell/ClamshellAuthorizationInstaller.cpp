@@ -62,8 +62,9 @@ QStringList adminScriptPreamble(const QString& sudoersDirectory) {
         QStringLiteral("    [ \"$1\" = 0 ] && [ $((0$2 & 022)) -eq 0 ]"),
         QStringLiteral("}"),
         QStringLiteral("last_rule_gone() {"),
-        QStringLiteral("    ! /bin/ls -- ") + ClamshellAuthorizationInstaller::shellSingleQuote(sudoersDirectory) +
-            u'/' + ClamshellAuthorizationInstaller::sudoersFilePrefix + QStringLiteral("-* >/dev/null 2>&1"),
+        QStringLiteral("    ! /bin/ls -- ") +
+            ClamshellAuthorizationInstaller::shellSingleQuote(sudoersDirectory) + u'/' +
+            ClamshellAuthorizationInstaller::sudoersFilePrefix + QStringLiteral("-* >/dev/null 2>&1"),
         QStringLiteral("}"),
     };
 }
@@ -71,15 +72,17 @@ QStringList adminScriptPreamble(const QString& sudoersDirectory) {
 // Installs the helper text and then the rule. Every check that can refuse runs before anything is
 // changed; once something is, any failure removes the rule and, unless another user's rule still
 // names it, the helper.
-QStringList installSteps(const QString& helperPath, const QByteArray& helperText, const QString& sudoersDirectory,
-                         const QString& rulePath, const QStringList& ruleLines) {
+QStringList installSteps(const QString& helperPath, const QByteArray& helperText,
+                         const QString& sudoersDirectory, const QString& rulePath,
+                         const QStringList& ruleLines) {
     using Installer = ClamshellAuthorizationInstaller;
     const QString helper = Installer::shellSingleQuote(helperPath);
     const QString rule = Installer::shellSingleQuote(rulePath);
     QStringList chain = folderChain(helperPath) + folderChain(sudoersDirectory + QStringLiteral("/rule"));
     chain.removeDuplicates();
     const QString folders = quotedWords(chain);
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(helperText, QCryptographicHash::Sha256).toHex());
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(helperText, QCryptographicHash::Sha256).toHex());
     return {
         QStringLiteral("for folder in ") + folders + QStringLiteral("; do"),
         QStringLiteral("    if [ -e \"$folder\" ] || [ -L \"$folder\" ]; then"),
@@ -97,14 +100,17 @@ QStringList installSteps(const QString& helperPath, const QByteArray& helperText
         QStringLiteral("done"),
         QStringLiteral("TMP_HELPER="),
         QStringLiteral("TMP_SUDOERS="),
-        QStringLiteral("undo() { /bin/rm -f -- ") + rule + QStringLiteral("; if last_rule_gone; then /bin/rm -f -- ") +
-            helper + QStringLiteral("; fi; }"),
-        QStringLiteral("trap 'status=$?; /bin/rm -f -- ${TMP_HELPER:+\"$TMP_HELPER\"} ${TMP_SUDOERS:+\"$TMP_SUDOERS\"}; "
-                       "[ \"$status\" -eq 0 ] || undo' EXIT"),
+        QStringLiteral("undo() { /bin/rm -f -- ") + rule +
+            QStringLiteral("; if last_rule_gone; then /bin/rm -f -- ") + helper + QStringLiteral("; fi; }"),
+        QStringLiteral(
+            "trap 'status=$?; /bin/rm -f -- ${TMP_HELPER:+\"$TMP_HELPER\"} ${TMP_SUDOERS:+\"$TMP_SUDOERS\"}; "
+            "[ \"$status\" -eq 0 ] || undo' EXIT"),
         QStringLiteral("verify_helper() { /usr/bin/printf '%s  %s\\n' '") + hash +
-            QStringLiteral("' \"$1\" | /usr/bin/sha256sum --check --status || fail 'the helper text arrived damaged'; }"),
+            QStringLiteral("' \"$1\" | /usr/bin/sha256sum --check --status || fail 'the helper text arrived "
+                           "damaged'; }"),
         QStringLiteral("TMP_HELPER=\"$(/bin/mktemp ") +
-            Installer::shellSingleQuote(parentFolder(helperPath) + QStringLiteral("/.clamshell-guard.XXXXXX")) +
+            Installer::shellSingleQuote(parentFolder(helperPath) +
+                                        QStringLiteral("/.clamshell-guard.XXXXXX")) +
             QStringLiteral(")\""),
         QStringLiteral("/usr/bin/printf '%s' ") + Installer::shellSingleQuote(QString::fromUtf8(helperText)) +
             QStringLiteral(" >\"$TMP_HELPER\""),
@@ -118,7 +124,8 @@ QStringList installSteps(const QString& helperPath, const QByteArray& helperText
         QStringLiteral("TMP_SUDOERS=\"$(/bin/mktemp ") +
             Installer::shellSingleQuote(sudoersDirectory + QStringLiteral("/.tavigo-clamshell.XXXXXX")) +
             QStringLiteral(")\""),
-        QStringLiteral("/usr/bin/printf '%s\\n' ") + quotedWords(ruleLines) + QStringLiteral(" >\"$TMP_SUDOERS\""),
+        QStringLiteral("/usr/bin/printf '%s\\n' ") + quotedWords(ruleLines) +
+            QStringLiteral(" >\"$TMP_SUDOERS\""),
         QStringLiteral("/bin/chown 0:0 -- \"$TMP_SUDOERS\""),
         QStringLiteral("/bin/chmod 0440 -- \"$TMP_SUDOERS\""),
         QStringLiteral("/usr/sbin/visudo -cf \"$TMP_SUDOERS\" >/dev/null"),
@@ -137,9 +144,11 @@ QStringList revokeSteps(const QString& helperPath, const QString& runtimeRoot, c
         QStringLiteral("helper_is_secure() {"),
         QStringLiteral("    for folder in ") + quotedWords(folderChain(helperPath)) +
             QStringLiteral("; do folder_is_root_only \"$folder\" || return 1; done"),
-        QStringLiteral("    [ -f ") + helper + QStringLiteral(" ] && [ ! -L ") + helper + QStringLiteral(" ] || return 1"),
+        QStringLiteral("    [ -f ") + helper + QStringLiteral(" ] && [ ! -L ") + helper +
+            QStringLiteral(" ] || return 1"),
         QStringLiteral("    set -- $(/usr/bin/stat -c '%u %g %a' -- ") + helper + u')',
-        QStringLiteral("    [ \"$1\" = 0 ] && [ \"$2\" = 0 ] && [ $((0$3 & 022)) -eq 0 ] && [ $((0$3 & 0100)) -ne 0 ]"),
+        QStringLiteral(
+            "    [ \"$1\" = 0 ] && [ \"$2\" = 0 ] && [ $((0$3 & 022)) -eq 0 ] && [ $((0$3 & 0100)) -ne 0 ]"),
         QStringLiteral("}"),
         QStringLiteral("end_guards() { if helper_is_secure; then /usr/bin/env \"$@\" ") + helper +
             QStringLiteral(" restore >/dev/null 2>&1 || true; fi; }"),
@@ -237,7 +246,8 @@ std::optional<QStringList> ClamshellAuthorizationInstaller::sudoersRuleLines(con
     }
     // The grant names the uid: a name could be a sudoers keyword (ALL) or an alias.
     return QStringList{
-        QStringLiteral("# Managed by Tavigo - passwordless fail-safe Closed-Display Mode helper for ") + *valid,
+        QStringLiteral("# Managed by Tavigo - passwordless fail-safe Closed-Display Mode helper for ") +
+            *valid,
         QStringLiteral("Defaults!") + helperPath + QStringLiteral(" !requiretty"),
         u'#' + QString::number(user.uid) + QStringLiteral(" ALL=(root) NOPASSWD: ") + helperPath,
     };
@@ -256,9 +266,8 @@ QString ClamshellAuthorizationInstaller::shellSingleQuote(const QString& text) {
     return u'\'' + QString(text).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
 }
 
-std::optional<QString> ClamshellAuthorizationInstaller::buildInstallShellCommand(const QByteArray& helperText,
-                                                                                 const ClamshellUser& user,
-                                                                                 const QString& helperPath) const {
+std::optional<QString> ClamshellAuthorizationInstaller::buildInstallShellCommand(
+    const QByteArray& helperText, const ClamshellUser& user, const QString& helperPath) const {
     const auto lines = sudoersRuleLines(user, helperPath);
     const auto rulePath = sudoersFilePath(user);
     if (helperText.isEmpty() || !lines || !rulePath || !isValidHelperInstallPath(sudoersDirectory_)) {
@@ -270,9 +279,8 @@ std::optional<QString> ClamshellAuthorizationInstaller::buildInstallShellCommand
     return steps.join(u'\n');
 }
 
-std::optional<QString> ClamshellAuthorizationInstaller::buildRevokeShellCommand(const ClamshellUser& user,
-                                                                                const QString& helperPath,
-                                                                                const QString& runtimeRoot) const {
+std::optional<QString> ClamshellAuthorizationInstaller::buildRevokeShellCommand(
+    const ClamshellUser& user, const QString& helperPath, const QString& runtimeRoot) const {
     const auto rulePath = sudoersFilePath(user);
     if (!rulePath || !isValidHelperInstallPath(helperPath) || !isValidHelperInstallPath(runtimeRoot) ||
         !isValidHelperInstallPath(sudoersDirectory_)) {

@@ -143,7 +143,7 @@ void ClamshellGuardService::stopSession(const GuardSession& session,
 }
 
 ActivationResult ClamshellGuardService::discardFailedSession(const GuardSession& session,
-                                                           ActivationResult failure) const {
+                                                             ActivationResult failure) const {
     // The reason has been read: "stop" removes the session's folder.
     stopSession(session, ClamshellDeactivationReason::userStopped);
     return failure;

@@ -94,7 +94,8 @@ class ClamshellGuardService {
                                                                             bool authorizedJustNow);
     // Stops a session that failed to start after its reason was read, so that its folder goes.
     Result<ClamshellActivationOutcome, ClamshellActivationError> discardFailedSession(
-        const GuardSession& session, Result<ClamshellActivationOutcome, ClamshellActivationError> failure) const;
+        const GuardSession& session,
+        Result<ClamshellActivationOutcome, ClamshellActivationError> failure) const;
     ClamshellAuthorizationResult installOnWorker(const std::optional<QString>& scriptURL) const;
     [[nodiscard]] QString controlFile(const QString& sessionID, const QString& name) const;
     [[nodiscard]] bool waitUntilSleepRestored() const;

@@ -55,9 +55,9 @@ void ClamshellGuardRig::SetUp() {
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("run"))));
     copyTree(QStringLiteral(TAVIGO_TEST_FIXTURES "/clamshell/sysfs-laptop"), path(QStringLiteral("sys")));
     ASSERT_TRUE(bus_.isRunning()) << bus_.failure().toStdString();
-    logind_.emplace(DbusMockService::fromTemplate(bus_.address(), true,
-                                                  QStringLiteral(TAVIGO_SOURCE_DIR "/tests/support/logind_with_callers.py"),
-                                                  QStringLiteral("org.freedesktop.login1")));
+    logind_.emplace(DbusMockService::fromTemplate(
+        bus_.address(), true, QStringLiteral(TAVIGO_SOURCE_DIR "/tests/support/logind_with_callers.py"),
+        QStringLiteral("org.freedesktop.login1")));
     ASSERT_TRUE(logind_->isReady()) << logind_->failure().toStdString();
     ASSERT_TRUE(logind_->runControlScript(
         kLogindPath,
@@ -65,7 +65,8 @@ void ClamshellGuardRig::SetUp() {
         << logind_->failure().toStdString();
     installer_ = std::make_unique<Installer>(helperPath(), runtimeRoot(), path(QStringLiteral("sudoers.d")),
                                              runAsRootWithoutPrompt);
-    service_ = std::make_unique<ClamshellGuardService>(*installer_, logind_->connection(), QStringLiteral("root"));
+    service_ =
+        std::make_unique<ClamshellGuardService>(*installer_, logind_->connection(), QStringLiteral("root"));
 }
 
 void ClamshellGuardRig::TearDown() {
@@ -105,8 +106,8 @@ void ClamshellGuardRig::installHelper(const QString& script) const {
 ProcessRun ClamshellGuardRig::runHelperAs(const ThrowawayUser& user, const QStringList& arguments) const {
     // A helper that wrongly accepts a "run" would guard until stopped: end it after 20 s (status 124).
     const auto run = ChildProcess::run(
-        user.commandAs(QStringList{QStringLiteral("/usr/bin/timeout"), QStringLiteral("20"), QStringLiteral("/usr/bin/sudo"),
-                                   QStringLiteral("-n"), helperPath()} +
+        user.commandAs(QStringList{QStringLiteral("/usr/bin/timeout"), QStringLiteral("20"),
+                                   QStringLiteral("/usr/bin/sudo"), QStringLiteral("-n"), helperPath()} +
                        arguments),
         ChildProcess::Capture::standardError);
     return run.value_or(ProcessRun{-1, QStringLiteral("could not start sudo")});
@@ -114,8 +115,9 @@ ProcessRun ClamshellGuardRig::runHelperAs(const ThrowawayUser& user, const QStri
 
 std::unique_ptr<ChildProcess> ClamshellGuardRig::spawnGuardAs(const ThrowawayUser& user, int parentPID,
                                                               const QString& sessionID) const {
-    return ChildProcess::start(user.commandAs({QStringLiteral("/usr/bin/sudo"), QStringLiteral("-n"), helperPath(),
-                                               QStringLiteral("run"), QString::number(parentPID), sessionID}));
+    return ChildProcess::start(
+        user.commandAs({QStringLiteral("/usr/bin/sudo"), QStringLiteral("-n"), helperPath(),
+                        QStringLiteral("run"), QString::number(parentPID), sessionID}));
 }
 
 std::unique_ptr<ChildProcess> ClamshellGuardRig::processOf(const ThrowawayUser& user) {

@@ -91,7 +91,8 @@ TEST_F(ClamshellGuardServiceRootTest, AGuardWhoseParentDiesEndsWithParentExited)
     EXPECT_EQ(awaitUnexpectedExit(), Reason::parentExited);
     EXPECT_FALSE(service_->hasActiveGuardSession());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
-    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); })) << "the folder goes once its reason is read";
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); }))
+        << "the folder goes once its reason is read";
 }
 
 TEST_F(ClamshellGuardServiceRootTest, RefusesToStartWithoutTheAdapter) {

@@ -67,20 +67,24 @@ TEST_F(ClamshellGuardUsersRootTest, AnotherUserCanNeitherStopNorRestoreAGuard) {
     EXPECT_EQ(readTrimmed(sessionFile(session, QStringLiteral("owner"))), QString::number(alice_.uid()));
     const QStringList before = snapshot();
 
-    EXPECT_EQ(runHelperAs(bob_, {QStringLiteral("stop"), session, QStringLiteral("stop_requested")}).exitStatus, 2);
+    EXPECT_EQ(
+        runHelperAs(bob_, {QStringLiteral("stop"), session, QStringLiteral("stop_requested")}).exitStatus, 2);
     EXPECT_EQ(runHelperAs(bob_, {QStringLiteral("restore")}).exitStatus, 0);
     // sudo sets SUDO_UID itself and does not let a caller set it.
-    const auto spoofed = ChildProcess::run(
-        bob_.commandAs({QStringLiteral("/usr/bin/sudo"), QStringLiteral("-n"),
-                        QStringLiteral("SUDO_UID=%1").arg(alice_.uid()), helperPath(), QStringLiteral("restore")}),
-        ChildProcess::Capture::standardError);
+    const auto spoofed =
+        ChildProcess::run(bob_.commandAs({QStringLiteral("/usr/bin/sudo"), QStringLiteral("-n"),
+                                          QStringLiteral("SUDO_UID=%1").arg(alice_.uid()), helperPath(),
+                                          QStringLiteral("restore")}),
+                          ChildProcess::Capture::standardError);
     EXPECT_NE(spoofed.value().exitStatus, 0) << spoofed->output.toStdString();
 
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(guard->isRunning());
     EXPECT_EQ(guardInhibitorCount(), 1);
 
-    EXPECT_EQ(runHelperAs(alice_, {QStringLiteral("stop"), session, QStringLiteral("stop_requested")}).exitStatus, 0);
+    EXPECT_EQ(
+        runHelperAs(alice_, {QStringLiteral("stop"), session, QStringLiteral("stop_requested")}).exitStatus,
+        0);
     EXPECT_TRUE(guard->waitForExit(10s).has_value());
     EXPECT_TRUE(sessionFolders().isEmpty());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
@@ -148,10 +152,12 @@ TEST_F(ClamshellGuardUsersRootTest, OneGuardPerUserAndEndedSessionsDoNotPileUp) 
     setAdapterOnline(false);
     for (int round = 0; round < 3; ++round) {
         last = newSessionID();
-        EXPECT_EQ(runHelperAs(alice_, {QStringLiteral("run"), QString::number(parent->pid()), last}).exitStatus, 1);
+        EXPECT_EQ(
+            runHelperAs(alice_, {QStringLiteral("run"), QString::number(parent->pid()), last}).exitStatus, 1);
         EXPECT_EQ(sessionFolders(), QStringList{last});
     }
-    EXPECT_EQ(runHelperAs(alice_, {QStringLiteral("stop"), last, QStringLiteral("stop_requested")}).exitStatus, 0);
+    EXPECT_EQ(
+        runHelperAs(alice_, {QStringLiteral("stop"), last, QStringLiteral("stop_requested")}).exitStatus, 0);
     EXPECT_TRUE(sessionFolders().isEmpty());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
 }

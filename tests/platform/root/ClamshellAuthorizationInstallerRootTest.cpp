@@ -55,11 +55,12 @@ TEST_F(ClamshellAuthorizationInstallerRootTest, JudgesHelperFilesByEveryFolderAb
         uid_t owner;
     };
     const std::vector<Case> cases{
-        {"world-writable", 0777, 0}, {"sticky", 01777, 0},       {"group-writable", 0775, 0},
+        {"world-writable", 0777, 0},   {"sticky", 01777, 0},   {"group-writable", 0775, 0},
         {"user-owned", 0755, kNobody}, {"root-only", 0755, 0},
     };
     for (const auto& [folder, mode, owner] : cases) {
-        const QString helper = writeFile(QString::fromLatin1(folder) + QStringLiteral("/inner/guard"), "", 0755);
+        const QString helper =
+            writeFile(QString::fromLatin1(folder) + QStringLiteral("/inner/guard"), "", 0755);
         const QString outer = path(QString::fromLatin1(folder));
         ASSERT_EQ(chmod(QFile::encodeName(outer).constData(), mode), 0);
         ASSERT_EQ(chown(QFile::encodeName(outer).constData(), owner, 0), 0);
@@ -117,14 +118,16 @@ TEST_F(ClamshellAuthorizationInstallerRootTest, InstallsAndRevokesForRealKeeping
     ASSERT_TRUE(installer.installPersistentAuthorization(builtIn, first.name()).ok());
     ASSERT_TRUE(installer.installPersistentAuthorization(builtIn, second.name()).ok());
 
-    EXPECT_EQ(contentsOf(helper), contentsOf(QStringLiteral(TAVIGO_SOURCE_DIR "/resources/clamshell-guard.sh")));
+    EXPECT_EQ(contentsOf(helper),
+              contentsOf(QStringLiteral(TAVIGO_SOURCE_DIR "/resources/clamshell-guard.sh")));
     const struct stat helperStatus = statusOf(helper);
     EXPECT_EQ(helperStatus.st_mode & 07777, 0755u);
     EXPECT_EQ(helperStatus.st_uid, 0u);
     EXPECT_EQ(helperStatus.st_gid, 0u);
     const ClamshellUser firstUser{first.name(), first.uid()};
     const QString rule = installer.sudoersFilePath(firstUser).value();
-    EXPECT_EQ(rule, path(QStringLiteral("sudoers.d/tavigo-clamshell-%1-%2").arg(first.name()).arg(first.uid())));
+    EXPECT_EQ(rule,
+              path(QStringLiteral("sudoers.d/tavigo-clamshell-%1-%2").arg(first.name()).arg(first.uid())));
     EXPECT_EQ(contentsOf(rule), Installer::buildSudoersRule(firstUser, helper)->toUtf8());
     EXPECT_EQ(statusOf(rule).st_mode & 07777, 0440u);
     EXPECT_FALSE(QFileInfo::exists(legacy));

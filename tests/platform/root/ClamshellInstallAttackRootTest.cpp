@@ -55,9 +55,9 @@ class ClamshellInstallAttackRootTest : public ClamshellInstallRig {
 
     // Runs a shell command as the attacker; its exit status.
     int attackerRuns(const QString& command) const {
-        const auto run = ChildProcess::run(
-            attacker_.commandAs({QStringLiteral("/bin/sh"), QStringLiteral("-c"), command}),
-            ChildProcess::Capture::nothing);
+        const auto run =
+            ChildProcess::run(attacker_.commandAs({QStringLiteral("/bin/sh"), QStringLiteral("-c"), command}),
+                              ChildProcess::Capture::nothing);
         return run ? run->exitStatus : -1;
     }
 
@@ -68,10 +68,12 @@ class ClamshellInstallAttackRootTest : public ClamshellInstallRig {
 TEST_F(ClamshellInstallAttackRootTest, AnInstallUnderUmaskZeroLeavesNothingAnotherUserCanSwap) {
     const QString helper = helperPath();
     const Installer installer = this->installer(helper, runWithUmaskZero);
-    ASSERT_TRUE(installer.installPersistentAuthorization(Installer::builtInGuardScriptPath, user_.name()).ok());
+    ASSERT_TRUE(
+        installer.installPersistentAuthorization(Installer::builtInGuardScriptPath, user_.name()).ok());
 
-    for (const QString relative : {QStringLiteral("usr"), QStringLiteral("usr/local"), QStringLiteral("usr/local/libexec"),
-                                   QStringLiteral("usr/local/libexec/tavigo"), QStringLiteral("sudoers.d")}) {
+    for (const QString relative :
+         {QStringLiteral("usr"), QStringLiteral("usr/local"), QStringLiteral("usr/local/libexec"),
+          QStringLiteral("usr/local/libexec/tavigo"), QStringLiteral("sudoers.d")}) {
         const struct stat status = statusOf(path(relative));
         EXPECT_EQ(status.st_mode & 07777, 0755u) << relative.toStdString();
         EXPECT_EQ(status.st_uid, 0u);
@@ -97,7 +99,9 @@ TEST_F(ClamshellInstallAttackRootTest, AnInstallUnderUmaskZeroLeavesNothingAnoth
         QStringLiteral("mv '%1' '%1.old'").arg(path(QStringLiteral("usr"))),
         QStringLiteral("ln -s '%1' '%2/x'").arg(helper, path(QStringLiteral("sudoers.d"))),
     };
-    ASSERT_EQ(attackerRuns(QStringLiteral("[ \"$(id -u)\" = %1 ] && : > %2 && rm %2").arg(attacker_.uid()).arg(own)), 0)
+    ASSERT_EQ(attackerRuns(
+                  QStringLiteral("[ \"$(id -u)\" = %1 ] && : > %2 && rm %2").arg(attacker_.uid()).arg(own)),
+              0)
         << "the attacker runs as that user and can write elsewhere";
     const QStringList before = snapshot();
     for (const QString& attack : attacks) {
@@ -124,7 +128,8 @@ TEST_F(ClamshellInstallAttackRootTest, RefusesFoldersOthersCouldChangeAndChanges
     const uid_t other = attacker_.uid();
     const std::vector<Case> cases{
         {QStringLiteral("world-writable usr"), [&](const QString& b) { makeFolder(b + "usr", 0777, 0); }},
-        {QStringLiteral("sticky usr/local"), [&](const QString& b) { makeFolder(b + "usr/local", 01777, 0); }},
+        {QStringLiteral("sticky usr/local"),
+         [&](const QString& b) { makeFolder(b + "usr/local", 01777, 0); }},
         {QStringLiteral("group-writable libexec"),
          [&](const QString& b) { makeFolder(b + "usr/local/libexec", 0775, 0); }},
         {QStringLiteral("user-owned tavigo"),
@@ -135,14 +140,19 @@ TEST_F(ClamshellInstallAttackRootTest, RefusesFoldersOthersCouldChangeAndChanges
              makeFolder(b + "usr/local", 0755, 0);
              ASSERT_TRUE(QFile::link(b + "elsewhere", b + "usr/local/libexec"));
          }},
-        {QStringLiteral("world-writable sudoers.d"), [&](const QString& b) { makeFolder(b + "sudoers.d", 0777, 0); }},
-        {QStringLiteral("user-owned sudoers.d"), [&](const QString& b) { makeFolder(b + "sudoers.d", 0755, other); }},
+        {QStringLiteral("world-writable sudoers.d"),
+         [&](const QString& b) { makeFolder(b + "sudoers.d", 0777, 0); }},
+        {QStringLiteral("user-owned sudoers.d"),
+         [&](const QString& b) { makeFolder(b + "sudoers.d", 0755, other); }},
         {QStringLiteral("helper is a folder"),
-         [&](const QString& b) { makeFolder(b + "usr/local/libexec/tavigo/com.kelvane.tavigo.clamshell-guard", 0755, 0); }},
+         [&](const QString& b) {
+             makeFolder(b + "usr/local/libexec/tavigo/com.kelvane.tavigo.clamshell-guard", 0755, 0);
+         }},
         {QStringLiteral("rule is a folder"),
          [&](const QString& b) {
-             makeFolder(b + "sudoers.d/tavigo-clamshell-" + user_.name() + u'-' + QString::number(user_.uid()), 0755,
-                        0);
+             makeFolder(
+                 b + "sudoers.d/tavigo-clamshell-" + user_.name() + u'-' + QString::number(user_.uid()), 0755,
+                 0);
          }},
     };
     int index = 0;
@@ -155,8 +165,8 @@ TEST_F(ClamshellInstallAttackRootTest, RefusesFoldersOthersCouldChangeAndChanges
                                                     runWithUmaskZero, base + QStringLiteral("sudoers.d"));
         const QString message = failureMessage(
             installer.installPersistentAuthorization(Installer::builtInGuardScriptPath, user_.name()));
-        EXPECT_TRUE(message.contains(QStringLiteral("nothing was changed"))) << name.toStdString() << ": "
-                                                                            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("nothing was changed")))
+            << name.toStdString() << ": " << message.toStdString();
         EXPECT_EQ(snapshot(base), before) << name.toStdString();
     }
 }
@@ -164,15 +174,16 @@ TEST_F(ClamshellInstallAttackRootTest, RefusesFoldersOthersCouldChangeAndChanges
 TEST_F(ClamshellInstallAttackRootTest, KeepsTheModeOfAnExistingSudoersFolder) {
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("sudoers.d"))));
     ASSERT_EQ(chmod(QFile::encodeName(path(QStringLiteral("sudoers.d"))).constData(), 0750), 0);
-    ASSERT_TRUE(installer(helperPath()).installPersistentAuthorization(Installer::builtInGuardScriptPath,
-                                                                        user_.name())
+    ASSERT_TRUE(installer(helperPath())
+                    .installPersistentAuthorization(Installer::builtInGuardScriptPath, user_.name())
                     .ok());
     EXPECT_EQ(statusOf(path(QStringLiteral("sudoers.d"))).st_mode & 07777, 0750u);
 }
 
 // The password dialog is up while the runner runs: the user's own processes swap the source file then.
 TEST_F(ClamshellInstallAttackRootTest, ASourceSwappedDuringThePasswordDialogIsNeverInstalled) {
-    const QString source = writeFile(QStringLiteral("build/clamshell-guard.sh"), contentsOf(kShippedScript), 0644);
+    const QString source =
+        writeFile(QStringLiteral("build/clamshell-guard.sh"), contentsOf(kShippedScript), 0644);
     const QByteArray usersScript = "#!/bin/sh\necho 2\nid > /tmp/tavigo-pwned\n";
     const std::vector<std::pair<const char*, std::function<void()>>> swaps{
         {"link to /etc/shadow",
@@ -296,7 +307,9 @@ TEST_F(ClamshellInstallAttackRootTest, ARuleForAUserNamedALLLetsOnlyThatUserRunT
     const QStringList version{kSudo, QStringLiteral("-n"), helperPath(), QStringLiteral("version")};
     EXPECT_EQ(ChildProcess::run(all.commandAs(version), ChildProcess::Capture::standardOutput),
               (ProcessRun{0, QStringLiteral("2\n")}));
-    EXPECT_NE(ChildProcess::run(attacker_.commandAs(version), ChildProcess::Capture::nothing).value().exitStatus, 0);
+    EXPECT_NE(
+        ChildProcess::run(attacker_.commandAs(version), ChildProcess::Capture::nothing).value().exitStatus,
+        0);
 }
 
 TEST_F(ClamshellInstallAttackRootTest, UsersWhoseNamesDifferOnlyByDotAndUnderscoreKeepTheirOwnRules) {
@@ -310,7 +323,8 @@ TEST_F(ClamshellInstallAttackRootTest, UsersWhoseNamesDifferOnlyByDotAndUndersco
     ASSERT_TRUE(installer.installPersistentAuthorization(script, dotted.name()).ok());
     ASSERT_TRUE(installer.installPersistentAuthorization(script, underscored.name()).ok());
     const QString dottedRule = installer.sudoersFilePath({dotted.name(), dotted.uid()}).value();
-    const QString underscoredRule = installer.sudoersFilePath({underscored.name(), underscored.uid()}).value();
+    const QString underscoredRule =
+        installer.sudoersFilePath({underscored.name(), underscored.uid()}).value();
     EXPECT_NE(dottedRule, underscoredRule);
     EXPECT_TRUE(contentsOf(dottedRule).contains("#" + QByteArray::number(dotted.uid()) + " ALL=(root)"));
 

@@ -198,6 +198,11 @@ QStringList ClamshellGuardRig::snapshot() const {
     return entries;
 }
 
+QString ClamshellGuardRig::readTrimmed(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
 bool ClamshellGuardRig::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {

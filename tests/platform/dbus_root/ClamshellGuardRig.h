@@ -92,6 +92,8 @@ class ClamshellGuardRig : public ::testing::Test {
     // A sorted listing of every path under the root with its size, for "nothing changed" checks.
     [[nodiscard]] QStringList snapshot() const;
 
+    // A control file's text, trimmed; empty when it cannot be read.
+    [[nodiscard]] static QString readTrimmed(const QString& path);
     // Polls every 25 ms until the condition holds or ten seconds have passed.
     static bool waitUntil(const std::function<bool()>& condition,
                           std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -13,11 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 using Reason = ClamshellDeactivationReason;
 
-QString readTrimmed(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-}
-
 // The real helper, installed by the service's own first activation.
 class ClamshellGuardServiceRootTest : public ClamshellGuardRig {
   protected:

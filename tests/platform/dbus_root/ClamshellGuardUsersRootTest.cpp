@@ -20,11 +20,6 @@ QString newSessionID() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
-QString readTrimmed(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-}
-
 class ClamshellGuardUsersRootTest : public ClamshellGuardRig {
   protected:
     void SetUp() override {

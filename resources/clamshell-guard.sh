@@ -12,10 +12,17 @@
 # none is ever used as a command, and the only paths touched are the runtime root and its session
 # folders, named by validated ids. Links there are refused, never followed.
 #
+# The caller is the user sudo names in SUDO_UID (sudo sets it itself; a caller cannot choose it), or
+# root when root runs the helper directly. A caller guards only a process of their own, has one guard
+# at a time, and stops only their own sessions; "restore" ends the caller's guards, or every guard
+# when the caller is root.
+#
 # The session protocol: the folder RUNTIME_ROOT/SESSION holds "active" (the guard's pid, written once
 # the inhibitor is held) and "reason" (one reason code, written when the guard refuses to start or
-# ends). The inhibitor lives in a child that watches this shell, so it dies with the guard however the
-# guard ends.
+# ends), and for the helper's own use "owner" (the caller's uid) and "guard" (the guard's pid from the
+# start). The folder of an ended session goes when its reason has been read (the app then sends
+# "stop") or, at the latest, with the same user's next "run". The inhibitor lives in a child that
+# watches this shell, so it dies with the guard however the guard ends.
 
 set -u
 PATH=/usr/sbin:/usr/bin:/sbin:/bin
@@ -79,6 +86,14 @@ is_pid() {
     [ "${#1}" -le 10 ] && [ "$1" -le 2147483647 ]
 }
 
+is_uid() {
+    case $1 in
+        0) return 0 ;;
+        '' | 0* | *[!0-9]*) return 1 ;;
+    esac
+    [ "${#1}" -le 10 ] && [ "$1" -le 4294967295 ]
+}
+
 is_reason() {
     case $1 in
         stop_requested | ac_unplugged | no_ac_at_start | thermal_guard | session_ended | parent_exited | unknown)
@@ -113,6 +128,30 @@ adapter_online() {
     return 1
 }
 
+# True when the process runs and its real user is the caller. A missing process, a dead one not yet
+# reaped and another user's are refused alike, so that "run" tells nobody whether a pid exists.
+is_callers_process() {
+    while IFS='	 ' read -r key first _; do
+        case $key in
+            State:) [ "$first" = Z ] && return 1 ;;
+            Uid:)
+                [ "$first" = "$caller" ]
+                return
+                ;;
+        esac
+    done 2>/dev/null <"/proc/$1/status"
+    return 1
+}
+
+# The uid that owns a session folder; folders of earlier helpers, which recorded none, count as root's.
+is_callers_session() {
+    owner=0
+    if read_value "$1/owner" && is_uid "$value"; then
+        owner=$value
+    fi
+    [ "$owner" = "$caller" ]
+}
+
 lid_closed() {
     [ "$(busctl --system get-property org.freedesktop.login1 /org/freedesktop/login1 \
         org.freedesktop.login1.Manager LidClosed 2>/dev/null)" = 'b true' ]
@@ -137,6 +176,20 @@ prepare_runtime_root() {
 write_reason() {
     [ -d "$1" ] && [ ! -L "$1" ] || return 1
     (set -C && printf '%s\n' "$2" >"$1/reason") 2>/dev/null
+}
+
+# Holds the runtime root's lock on descriptor 9. Only root can open the lock file, so no caller can
+# hold it to block others.
+lock_runtime_root() {
+    lock=$runtime_root/.lock
+    [ -L "$lock" ] && refuse 'the lock is a link'
+    (umask 077 && : >>"$lock") 2>/dev/null || refuse 'cannot create the lock'
+    exec 9<"$lock"
+    flock -w 60 9 || refuse 'cannot take the lock'
+}
+
+unlock_runtime_root() {
+    exec 9<&-
 }
 
 write_active() {
@@ -174,9 +227,19 @@ finish_guard() {
 
 run_guard() {
     parent=$1
+    is_callers_process "$parent" || refuse 'the parent pid must be a process of the caller'
     prepare_runtime_root
     dir=$runtime_root/$2
+    if [ -e "$dir" ] || [ -L "$dir" ]; then
+        refuse 'the session exists already'
+    fi
+    lock_runtime_root
+    # One guard per user: the caller's earlier sessions end here, and their folders go.
+    end_sessions own
     mkdir -m 0755 "$dir" 2>/dev/null || refuse 'the session exists already'
+    printf '%s\n' "$caller" >"$dir/owner"
+    printf '%s\n' "$$" >"$dir/guard"
+    unlock_runtime_root
     if ! adapter_online; then
         write_reason "$dir" no_ac_at_start
         exit 1
@@ -194,7 +257,7 @@ run_guard() {
         if [ -L "$dir" ] || [ ! -d "$dir" ]; then
             end_with unknown
         fi
-        kill -0 "$parent" 2>/dev/null || end_with parent_exited
+        is_callers_process "$parent" || end_with parent_exited
         adapter_online || end_on_unplug
         kill -0 "$inhibitor" 2>/dev/null || end_with unknown
         if [ -n "$inhibited" ] && [ ! -e "$dir/active" ]; then
@@ -204,16 +267,20 @@ run_guard() {
     done
 }
 
+guard_runs() {
+    read_value "$1/guard" && is_pid "$value" && kill -0 "$value" 2>/dev/null
+}
+
 wait_for_guard_end() {
     polls=0
-    while [ -e "$1/active" ] && [ "$polls" -lt "$end_wait_polls" ]; do
+    while guard_runs "$1" && [ "$polls" -lt "$end_wait_polls" ]; do
         sleep "$poll_seconds"
         polls=$((polls + 1))
     done
 }
 
 remove_session_dir() {
-    rm -f "$1/reason" "$1/active" "$1/.active"
+    rm -f "$1/reason" "$1/active" "$1/.active" "$1/owner" "$1/guard"
     rmdir "$1" 2>/dev/null
 }
 
@@ -227,11 +294,31 @@ runtime_root_usable() {
     [ -d "$runtime_root" ]
 }
 
+# A session folder that $1 ("own" or "all") covers.
+in_scope() {
+    is_session_dir "$2" && { [ "$1" = all ] || is_callers_session "$2"; }
+}
+
+# Ends the sessions in scope $1: asks every guard first, so that they end together, then waits for
+# each and removes its folder.
+end_sessions() {
+    for session_dir in "$runtime_root"/*; do
+        in_scope "$1" "$session_dir" && write_reason "$session_dir" stop_requested
+    done
+    for session_dir in "$runtime_root"/*; do
+        if in_scope "$1" "$session_dir"; then
+            wait_for_guard_end "$session_dir"
+            remove_session_dir "$session_dir"
+        fi
+    done
+}
+
 stop_guard() {
     runtime_root_usable || exit 0
     dir=$runtime_root/$1
     [ -L "$dir" ] && refuse 'the session folder is a link'
     [ -d "$dir" ] || exit 0
+    is_callers_session "$dir" || refuse 'the session belongs to another user'
     write_reason "$dir" "$2"
     wait_for_guard_end "$dir"
     remove_session_dir "$dir"
@@ -240,17 +327,19 @@ stop_guard() {
 
 restore_all() {
     runtime_root_usable || exit 0
-    for dir in "$runtime_root"/*; do
-        is_session_dir "$dir" && write_reason "$dir" stop_requested
-    done
-    for dir in "$runtime_root"/*; do
-        if is_session_dir "$dir"; then
-            wait_for_guard_end "$dir"
-            remove_session_dir "$dir"
-        fi
-    done
+    if [ "$caller" = 0 ]; then
+        end_sessions all
+    else
+        end_sessions own
+    fi
     exit 0
 }
+
+caller=${SUDO_UID-}
+if [ -z "$caller" ]; then
+    caller=$(id -u)
+fi
+is_uid "$caller" || refuse 'cannot tell who the caller is'
 
 [ $# -ge 1 ] || usage
 command=$1

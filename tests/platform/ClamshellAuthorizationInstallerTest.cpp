@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/clamshell/ClamshellAuthorizationInstaller.h"
+#include "platform/clamshell/ClamshellPathSecurity.h"
 
 namespace tavigo {
 namespace {
@@ -39,13 +42,22 @@ TEST(ClamshellAuthorizationInstallerTest, ValidatesUserNames) {
     EXPECT_EQ(Installer::validatedUsername(QStringLiteral("john.doe")), QStringLiteral("john.doe"));
 }
 
-TEST(ClamshellAuthorizationInstallerTest, NamesTheRuleFileAfterTheUserWithDotsReplaced) {
-    EXPECT_EQ(Installer::sudoersFileName(QStringLiteral("john.doe")),
-              QStringLiteral("tavigo-clamshell-john_doe"));
-    EXPECT_EQ(Installer().sudoersFilePath(QStringLiteral("john.doe")),
-              QStringLiteral("/etc/sudoers.d/tavigo-clamshell-john_doe"));
+TEST(ClamshellAuthorizationInstallerTest, NamesTheRuleFileAfterTheUserAndTheirUid) {
+    const ClamshellUser dotted{QStringLiteral("john.doe"), 1001};
+    const ClamshellUser underscored{QStringLiteral("john_doe"), 1002};
+    EXPECT_EQ(Installer::sudoersFileName(dotted), QStringLiteral("tavigo-clamshell-john_doe-1001"));
+    EXPECT_EQ(Installer::sudoersFileName(underscored), QStringLiteral("tavigo-clamshell-john_doe-1002"));
+    EXPECT_EQ(Installer().sudoersFilePath(dotted),
+              QStringLiteral("/etc/sudoers.d/tavigo-clamshell-john_doe-1001"));
     EXPECT_EQ(Installer().legacySudoersPath(), QStringLiteral("/etc/sudoers.d/tavigo-clamshell"));
-    EXPECT_FALSE(Installer::sudoersFileName(QStringLiteral("9lives")).has_value());
+    EXPECT_FALSE(Installer::sudoersFileName({QStringLiteral("9lives"), 1003}).has_value());
+}
+
+TEST(ClamshellAuthorizationInstallerTest, LooksUpOnlyValidNamesOfExistingAccounts) {
+    EXPECT_EQ(Installer::lookUpUser(QStringLiteral("root")), (ClamshellUser{QStringLiteral("root"), 0}));
+    EXPECT_FALSE(Installer::lookUpUser(QStringLiteral("tavigo-no-such-user")).has_value());
+    EXPECT_FALSE(Installer::lookUpUser(QStringLiteral("root\nALL")).has_value());
+    EXPECT_FALSE(Installer::lookUpUser(std::nullopt).has_value());
 }
 
 TEST(ClamshellAuthorizationInstallerTest, AcceptsOnlyPlainAbsoluteHelperPaths) {
@@ -58,6 +70,9 @@ TEST(ClamshellAuthorizationInstallerTest, AcceptsOnlyPlainAbsoluteHelperPaths) {
         {QStringLiteral("/usr/local/gärd"), false},
         {QStringLiteral("/usr/local/guard;rm"), false},
         {QStringLiteral("/usr/local/guard*"), false},
+        {QStringLiteral("/usr//local/guard"), false},
+        {QStringLiteral("/usr/./local/guard"), false},
+        {QStringLiteral("/usr/local/guard/"), false},
         {QString(), false},
     };
     for (const auto& [path, valid] : cases) {
@@ -88,88 +103,88 @@ TEST(ClamshellAuthorizationInstallerTest, QuotedTextSurvivesARealShellUnchanged)
     }
 }
 
-TEST(ClamshellAuthorizationInstallerTest, BuildsTheThreeRuleLines) {
+TEST(ClamshellAuthorizationInstallerTest, GrantsTheRuleToTheUidWhateverTheName) {
     EXPECT_EQ(
-        Installer::buildSudoersRule(QStringLiteral("john.doe"), kHelper),
+        Installer::buildSudoersRule({QStringLiteral("john.doe"), 1001}, kHelper),
         QStringLiteral(
-            "# Managed by Tavigo - passwordless fail-safe Closed-Display Mode helper\n"
+            "# Managed by Tavigo - passwordless fail-safe Closed-Display Mode helper for john.doe\n"
             "Defaults!/usr/local/libexec/tavigo/com.kelvane.tavigo.clamshell-guard !requiretty\n"
-            "john.doe ALL=(root) NOPASSWD: /usr/local/libexec/tavigo/com.kelvane.tavigo.clamshell-guard\n"));
-    EXPECT_FALSE(Installer::sudoersRuleLines(QStringLiteral("a b"), kHelper).has_value());
-    EXPECT_FALSE(
-        Installer::sudoersRuleLines(QStringLiteral("john"), QStringLiteral("/tmp/../guard")).has_value());
+            "#1001 ALL=(root) NOPASSWD: /usr/local/libexec/tavigo/com.kelvane.tavigo.clamshell-guard\n"));
+    const auto all = Installer::sudoersRuleLines({QStringLiteral("ALL"), 1005}, kHelper);
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(all->at(2), QStringLiteral("#1005 ALL=(root) NOPASSWD: ") + kHelper);
+    EXPECT_FALSE(Installer::sudoersRuleLines({QStringLiteral("a b"), 1006}, kHelper).has_value());
+    EXPECT_FALSE(Installer::sudoersRuleLines({QStringLiteral("john"), 1007}, QStringLiteral("/tmp/../guard"))
+                     .has_value());
 }
 
-TEST(ClamshellAuthorizationInstallerTest, GeneratedRulePassesVisudo) {
+TEST(ClamshellAuthorizationInstallerTest, GeneratedRulesPassVisudo) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QFile rule(folder.filePath(QStringLiteral("rule")));
-    ASSERT_TRUE(rule.open(QIODevice::WriteOnly));
-    rule.write(Installer::buildSudoersRule(QStringLiteral("john.doe"), kHelper).value().toUtf8());
-    rule.close();
-    const auto check =
-        ChildProcess::run({QStringLiteral("/usr/sbin/visudo"), QStringLiteral("-cf"), rule.fileName()},
-                          ChildProcess::Capture::standardError);
-    ASSERT_TRUE(check.has_value());
-    EXPECT_EQ(check->exitStatus, 0) << check->output.toStdString();
+    for (const ClamshellUser& user :
+         {ClamshellUser{QStringLiteral("john.doe"), 1001}, ClamshellUser{QStringLiteral("ALL"), 1005}}) {
+        QFile rule(folder.filePath(QStringLiteral("rule")));
+        ASSERT_TRUE(rule.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        rule.write(Installer::buildSudoersRule(user, kHelper).value().toUtf8());
+        rule.close();
+        const auto check =
+            ChildProcess::run({QStringLiteral("/usr/sbin/visudo"), QStringLiteral("-cf"), rule.fileName()},
+                              ChildProcess::Capture::standardError);
+        ASSERT_TRUE(check.has_value());
+        EXPECT_EQ(check->exitStatus, 0) << check->output.toStdString();
+    }
 }
 
-TEST(ClamshellAuthorizationInstallerTest, BuildsTheInstallCommandInOrder) {
-    const Installer installer;
-    const auto command = installer.buildInstallShellCommand(
-        QStringLiteral("/home/O'Brien/clamshell-guard.sh"), QStringLiteral("john.doe"), kHelper);
+// Lines of the command, for checking which step comes before which.
+qsizetype lineOf(const QStringList& lines, const QString& start) {
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        if (lines[index].startsWith(start)) {
+            return index;
+        }
+    }
+    ADD_FAILURE() << "no line starts with " << start.toStdString();
+    return -1;
+}
+
+TEST(ClamshellAuthorizationInstallerTest, CarriesTheHelperTextAndPlacesTheRuleOnlyAfterTheVerifiedHelper) {
+    const QByteArray text = "#!/bin/sh\necho 'O'\\''Brien' \"$HOME\"\n";
+    const auto command =
+        Installer().buildInstallShellCommand(text, {QStringLiteral("john.doe"), 1001}, kHelper);
     ASSERT_TRUE(command.has_value());
-    const QStringList steps = command->split(QStringLiteral("; "));
-    ASSERT_EQ(steps.size(), 16);
-    EXPECT_EQ(steps[0], QStringLiteral("set -eu"));
-    EXPECT_EQ(steps[1], QStringLiteral("/bin/mkdir -p '/usr/local/libexec/tavigo'"));
-    EXPECT_EQ(
-        steps[2],
-        QStringLiteral("/usr/bin/install -o root -g root -m 755 '/home/O'\\''Brien/clamshell-guard.sh' '") +
-            kHelper + u'\'');
-    EXPECT_EQ(steps[6],
-              QStringLiteral("TMP_SUDOERS=\"$(/bin/mktemp '/etc/sudoers.d'/.tavigo-clamshell.XXXXXX)\""));
-    EXPECT_EQ(steps[7], QStringLiteral("trap '/bin/rm -f \"$TMP_SUDOERS\"' EXIT"));
-    EXPECT_EQ(steps[8],
-              QStringLiteral("/usr/bin/printf '%s\\n' '# Managed by Tavigo - passwordless fail-safe "
-                             "Closed-Display Mode helper' 'Defaults!") +
-                  kHelper + QStringLiteral(" !requiretty' 'john.doe ALL=(root) NOPASSWD: ") + kHelper +
-                  QStringLiteral("' > \"$TMP_SUDOERS\""));
-    EXPECT_EQ(steps[11], QStringLiteral("/usr/sbin/visudo -cf \"$TMP_SUDOERS\" >/dev/null"));
-    EXPECT_EQ(steps[12],
-              QStringLiteral("/bin/mv -f \"$TMP_SUDOERS\" '/etc/sudoers.d/tavigo-clamshell-john_doe'"));
-    EXPECT_EQ(steps[14], QStringLiteral("/bin/chmod 440 '/etc/sudoers.d/tavigo-clamshell-john_doe'"));
-    EXPECT_EQ(steps[15], QStringLiteral("/bin/rm -f '/etc/sudoers.d/tavigo-clamshell'"));
+    const QStringList lines = command->split(u'\n');
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("umask 022"), QStringLiteral("set -eu")}));
+    EXPECT_TRUE(command->contains(Installer::shellSingleQuote(QString::fromUtf8(text))));
+    EXPECT_TRUE(command->contains(
+        QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex())));
+    EXPECT_FALSE(command->contains(QStringLiteral("mkdir -p")));
+    EXPECT_FALSE(command->contains(QStringLiteral("chmod 755 '/etc/sudoers.d'")));
+    const qsizetype helperPlaced =
+        lineOf(lines, QStringLiteral("/bin/mv -fT -- \"$TMP_HELPER\" '") + kHelper);
+    EXPECT_LT(lineOf(lines, QStringLiteral("verify_helper \"$TMP_HELPER\"")), helperPlaced);
+    const qsizetype helperVerified = lineOf(lines, QStringLiteral("verify_helper '") + kHelper);
+    EXPECT_LT(helperPlaced, helperVerified);
+    const qsizetype ruleChecked = lineOf(lines, QStringLiteral("/usr/sbin/visudo -cf \"$TMP_SUDOERS\""));
+    EXPECT_LT(helperVerified, lineOf(lines, QStringLiteral("TMP_SUDOERS=\"$(/bin/mktemp")));
+    EXPECT_LT(ruleChecked,
+              lineOf(lines,
+                     QStringLiteral(
+                         "/bin/mv -fT -- \"$TMP_SUDOERS\" '/etc/sudoers.d/tavigo-clamshell-john_doe-1001'")));
 }
 
 TEST(ClamshellAuthorizationInstallerTest, RefusesToBuildCommandsFromInvalidInput) {
     const Installer installer;
-    const QString script = QStringLiteral("/tmp/clamshell-guard.sh");
-    EXPECT_FALSE(installer.buildInstallShellCommand(QString(), QStringLiteral("john"), kHelper));
-    EXPECT_FALSE(installer.buildInstallShellCommand(script, QStringLiteral("9lives"), kHelper));
-    EXPECT_FALSE(
-        installer.buildInstallShellCommand(script, QStringLiteral("john"), QStringLiteral("/a/../b")));
-    EXPECT_FALSE(
-        installer.buildRevokeShellCommand(QStringLiteral("a b"), kHelper, Installer::runtimeRootPath));
-    EXPECT_FALSE(installer.buildRevokeShellCommand(QStringLiteral("john"), QStringLiteral("guard"),
+    const ClamshellUser john{QStringLiteral("john"), 1001};
+    const QByteArray text = "#!/bin/sh\n";
+    EXPECT_FALSE(installer.buildInstallShellCommand(QByteArray(), john, kHelper));
+    EXPECT_FALSE(installer.buildInstallShellCommand(text, {QStringLiteral("9lives"), 1001}, kHelper));
+    EXPECT_FALSE(installer.buildInstallShellCommand(text, john, QStringLiteral("/a/../b")));
+    EXPECT_FALSE(Installer(kHelper, Installer::runtimeRootPath, QStringLiteral("/etc/sudoers.d/"))
+                     .buildInstallShellCommand(text, john, kHelper));
+    EXPECT_FALSE(installer.buildRevokeShellCommand({QStringLiteral("a b"), 1001}, kHelper,
                                                    Installer::runtimeRootPath));
     EXPECT_FALSE(
-        installer.buildRevokeShellCommand(QStringLiteral("john"), kHelper, QStringLiteral("/run/x y")));
-}
-
-TEST(ClamshellAuthorizationInstallerTest, BuildsTheRevokeCommand) {
-    const auto command =
-        Installer().buildRevokeShellCommand(QStringLiteral("john.doe"), kHelper, Installer::runtimeRootPath);
-    ASSERT_TRUE(command.has_value());
-    EXPECT_EQ(command->toStdString(),
-              QStringLiteral(
-                  "set -eu; "
-                  "if [ -x '%1' ]; then '%1' restore >/dev/null 2>&1 || true; fi; "
-                  "/bin/rm -f '/etc/sudoers.d/tavigo-clamshell-john_doe' '/etc/sudoers.d/tavigo-clamshell'; "
-                  "if ! /bin/ls '/etc/sudoers.d'/tavigo-clamshell-* >/dev/null 2>&1; "
-                  "then /bin/rm -f '%1'; /bin/rm -rf '/run/tavigo-clamshell'; fi")
-                  .arg(kHelper)
-                  .toStdString());
+        installer.buildRevokeShellCommand(john, QStringLiteral("guard"), Installer::runtimeRootPath));
+    EXPECT_FALSE(installer.buildRevokeShellCommand(john, kHelper, QStringLiteral("/run/x y")));
 }
 
 TEST(ClamshellAuthorizationInstallerTest, RunsTheAdministratorStepThroughPkexecWithTheCommandAsOneArgument) {
@@ -211,23 +226,56 @@ TEST(ClamshellAuthorizationInstallerTest, ReportsInstallAndRevokeInputFailuresWi
                                   return ProcessRun{0, {}};
                               });
     using Error = ClamshellActivationError;
-    EXPECT_EQ(installer
-                  .installPersistentAuthorization(QStringLiteral("/nonexistent/clamshell-guard.sh"),
-                                                  QStringLiteral("john"))
-                  .error(),
-              Error::guardScriptMissing());
     QTemporaryDir folder;
     const QString script = folder.filePath(QStringLiteral("clamshell-guard.sh"));
     QFile file(script);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho 2\n");
     file.close();
-    EXPECT_EQ(installer.installPersistentAuthorization(script, QStringLiteral("9lives")).error(),
-              Error::authorizationFailed(QStringLiteral("Invalid username or helper install path")));
-    EXPECT_EQ(installer.installPersistentAuthorization(script, std::nullopt).error(),
-              Error::authorizationFailed(QStringLiteral("Invalid username or helper install path")));
+    const QString empty = folder.filePath(QStringLiteral("empty.sh"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    const QString link = folder.filePath(QStringLiteral("link.sh"));
+    ASSERT_TRUE(QFile::link(script, link));
+    const QString fifo = folder.filePath(QStringLiteral("fifo.sh"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString large = folder.filePath(QStringLiteral("large.sh"));
+    QFile largeFile(large);
+    ASSERT_TRUE(largeFile.open(QIODevice::WriteOnly));
+    largeFile.write(QByteArray(Installer::maximumGuardScriptSize + 1, '#'));
+    largeFile.close();
+    for (const QString& source :
+         {QStringLiteral("/nonexistent/clamshell-guard.sh"), empty, link, fifo, large, folder.path()}) {
+        EXPECT_EQ(installer.installPersistentAuthorization(source, QStringLiteral("root")).error(),
+                  Error::guardScriptMissing())
+            << source.toStdString();
+    }
+    for (const auto& name :
+         {std::optional<QString>(QStringLiteral("9lives")),
+          std::optional<QString>(QStringLiteral("tavigo-no-such-user")), std::optional<QString>()}) {
+        EXPECT_EQ(installer.installPersistentAuthorization(script, name).error(),
+                  Error::authorizationFailed(QStringLiteral("Invalid username or helper install path")));
+    }
     EXPECT_EQ(installer.revokePersistentAuthorization(QStringLiteral("a b")).error(),
               Error::authorizationFailed(QStringLiteral("Invalid username or helper path")));
+    EXPECT_EQ(installer.revokePersistentAuthorization(QStringLiteral("tavigo-no-such-user")).error(),
+              Error::authorizationFailed(QStringLiteral("Invalid username or helper path")));
     EXPECT_FALSE(prompted);
+}
+
+TEST(ClamshellAuthorizationInstallerTest, TheBuiltInGuardScriptIsTheShippedOne) {
+    QFile shipped(QStringLiteral(TAVIGO_SOURCE_DIR "/resources/clamshell-guard.sh"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readPlainTextFile(Installer::builtInGuardScriptPath, Installer::maximumGuardScriptSize),
+              shipped.readAll());
+}
+
+TEST(ClamshellAuthorizationInstallerTest, ListsTheFoldersAPathRestsOn) {
+    EXPECT_EQ(
+        folderChain(kHelper),
+        (QStringList{QStringLiteral("/"), QStringLiteral("/usr"), QStringLiteral("/usr/local"),
+                     QStringLiteral("/usr/local/libexec"), QStringLiteral("/usr/local/libexec/tavigo")}));
+    EXPECT_EQ(folderChain(QStringLiteral("/guard")), QStringList{QStringLiteral("/")});
+    EXPECT_TRUE(folderChain(QStringLiteral("guard")).isEmpty());
 }
 
 TEST(ClamshellAuthorizationInstallerTest, RefusesEveryPasswordlessCallWhenTheHelperIsMissing) {

@@ -49,33 +49,24 @@ class ClamshellGuardServiceWithoutHelperTest : public ::testing::Test {
     QTemporaryDir folder_;
     ClamshellGuardService service_{
         ClamshellAuthorizationInstaller(folder_.filePath(QStringLiteral("missing-helper"))),
-        QDBusConnection(QStringLiteral("not-connected")),
-        QStringLiteral("john"),
-        {folder_.filePath(QStringLiteral("a")), folder_.filePath(QStringLiteral("b"))}};
-
-    void writeScript(const QString& folder, QFileDevice::Permissions permissions) {
-        QDir(folder_.path()).mkpath(folder);
-        QFile script(folder_.filePath(folder + QStringLiteral("/clamshell-guard.sh")));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.close();
-        script.setPermissions(permissions);
-    }
+        QDBusConnection(QStringLiteral("not-connected")), QStringLiteral("tavigo-no-such-user")};
 };
 
-TEST_F(ClamshellGuardServiceWithoutHelperTest, FindsTheFirstExecutableBundledScript) {
-    EXPECT_FALSE(service_.bundledGuardScriptURL().has_value());
-    writeScript(QStringLiteral("a"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    writeScript(QStringLiteral("b"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(service_.bundledGuardScriptURL(), folder_.filePath(QStringLiteral("b/clamshell-guard.sh")));
+TEST_F(ClamshellGuardServiceWithoutHelperTest, OffersTheGuardScriptBuiltIntoTheExecutable) {
+    EXPECT_EQ(service_.bundledGuardScriptURL(), ClamshellAuthorizationInstaller::builtInGuardScriptPath);
 }
 
 TEST_F(ClamshellGuardServiceWithoutHelperTest, RequiresAuthorizationWhenPromptingIsNotAllowed) {
+    const QString missing = folder_.filePath(QStringLiteral("clamshell-guard.sh"));
     EXPECT_EQ(service_.activate(std::nullopt, 1, false).error(),
               ClamshellActivationError::authorizationRequired());
-    EXPECT_EQ(service_.activate(std::nullopt, 1, true).error(),
+    EXPECT_EQ(service_.activate(missing, 1, true).error(), ClamshellActivationError::guardScriptMissing());
+    EXPECT_EQ(service_.installPersistentAuthorization(missing).error(),
               ClamshellActivationError::guardScriptMissing());
     EXPECT_EQ(service_.installPersistentAuthorization(std::nullopt).error(),
-              ClamshellActivationError::guardScriptMissing());
+              ClamshellActivationError::authorizationFailed(
+                  QStringLiteral("Invalid username or helper install path")))
+        << "the built-in script is found; the account is not";
     EXPECT_FALSE(service_.hasActiveGuardSession());
 }
 

@@ -1,9 +1,15 @@
 #include "platform/clamshell/ClamshellAuthorizationInstaller.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 
-#include <QFileInfo>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <vector>
+
+#include "platform/clamshell/ClamshellPathSecurity.h"
 
 namespace tavigo {
 
@@ -32,6 +38,130 @@ bool isPathCharacter(QChar c) {
 
 QString parentFolder(const QString& path) {
     return path.left(path.lastIndexOf(u'/'));
+}
+
+QString quotedWords(const QStringList& words) {
+    QStringList quoted;
+    for (const QString& word : words) {
+        quoted << ClamshellAuthorizationInstaller::shellSingleQuote(word);
+    }
+    return quoted.join(u' ');
+}
+
+// Shell functions that the install and the revoke command share. Both run as root with the caller's
+// umask (pkexec keeps it), hence the umask first.
+QStringList adminScriptPreamble(const QString& sudoersDirectory) {
+    return {
+        QStringLiteral("umask 022"),
+        QStringLiteral("set -eu"),
+        QStringLiteral("fail() { /usr/bin/printf 'Tavigo authorization: %s\\n' \"$1\" >&2; exit 1; }"),
+        // A real folder (no link) owned by root that neither group nor others may write.
+        QStringLiteral("folder_is_root_only() {"),
+        QStringLiteral("    [ -d \"$1\" ] && [ ! -L \"$1\" ] || return 1"),
+        QStringLiteral("    set -- $(/usr/bin/stat -c '%u %a' -- \"$1\")"),
+        QStringLiteral("    [ \"$1\" = 0 ] && [ $((0$2 & 022)) -eq 0 ]"),
+        QStringLiteral("}"),
+        QStringLiteral("last_rule_gone() {"),
+        QStringLiteral("    ! /bin/ls -- ") +
+            ClamshellAuthorizationInstaller::shellSingleQuote(sudoersDirectory) + u'/' +
+            ClamshellAuthorizationInstaller::sudoersFilePrefix + QStringLiteral("-* >/dev/null 2>&1"),
+        QStringLiteral("}"),
+    };
+}
+
+// Installs the helper text and then the rule. Every check that can refuse runs before anything is
+// changed; once something is, any failure removes the rule and, unless another user's rule still
+// names it, the helper.
+QStringList installSteps(const QString& helperPath, const QByteArray& helperText,
+                         const QString& sudoersDirectory, const QString& rulePath,
+                         const QStringList& ruleLines) {
+    using Installer = ClamshellAuthorizationInstaller;
+    const QString helper = Installer::shellSingleQuote(helperPath);
+    const QString rule = Installer::shellSingleQuote(rulePath);
+    QStringList chain = folderChain(helperPath) + folderChain(sudoersDirectory + QStringLiteral("/rule"));
+    chain.removeDuplicates();
+    const QString folders = quotedWords(chain);
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(helperText, QCryptographicHash::Sha256).toHex());
+    return {
+        QStringLiteral("for folder in ") + folders + QStringLiteral("; do"),
+        QStringLiteral("    if [ -e \"$folder\" ] || [ -L \"$folder\" ]; then"),
+        QStringLiteral("        folder_is_root_only \"$folder\" || "
+                       "fail \"$folder may be changed by others than root; nothing was changed\""),
+        QStringLiteral("    fi"),
+        QStringLiteral("done"),
+        QStringLiteral("for target in ") + helper + u' ' + rule + QStringLiteral("; do"),
+        QStringLiteral("    if [ -d \"$target\" ] && [ ! -L \"$target\" ]; then "
+                       "fail \"$target is a folder; nothing was changed\"; fi"),
+        QStringLiteral("done"),
+        QStringLiteral("for folder in ") + folders + QStringLiteral("; do"),
+        QStringLiteral("    if [ ! -e \"$folder\" ]; then /bin/mkdir -m 0755 -- \"$folder\"; "
+                       "/bin/chown 0:0 -- \"$folder\"; fi"),
+        QStringLiteral("done"),
+        QStringLiteral("TMP_HELPER="),
+        QStringLiteral("TMP_SUDOERS="),
+        QStringLiteral("undo() { /bin/rm -f -- ") + rule +
+            QStringLiteral("; if last_rule_gone; then /bin/rm -f -- ") + helper + QStringLiteral("; fi; }"),
+        QStringLiteral(
+            "trap 'status=$?; /bin/rm -f -- ${TMP_HELPER:+\"$TMP_HELPER\"} ${TMP_SUDOERS:+\"$TMP_SUDOERS\"}; "
+            "[ \"$status\" -eq 0 ] || undo' EXIT"),
+        QStringLiteral("verify_helper() { /usr/bin/printf '%s  %s\\n' '") + hash +
+            QStringLiteral("' \"$1\" | /usr/bin/sha256sum --check --status || fail 'the helper text arrived "
+                           "damaged'; }"),
+        QStringLiteral("TMP_HELPER=\"$(/bin/mktemp ") +
+            Installer::shellSingleQuote(parentFolder(helperPath) +
+                                        QStringLiteral("/.clamshell-guard.XXXXXX")) +
+            QStringLiteral(")\""),
+        QStringLiteral("/usr/bin/printf '%s' ") + Installer::shellSingleQuote(QString::fromUtf8(helperText)) +
+            QStringLiteral(" >\"$TMP_HELPER\""),
+        QStringLiteral("/bin/chown 0:0 -- \"$TMP_HELPER\""),
+        QStringLiteral("/bin/chmod 0755 -- \"$TMP_HELPER\""),
+        QStringLiteral("verify_helper \"$TMP_HELPER\""),
+        QStringLiteral("/bin/mv -fT -- \"$TMP_HELPER\" ") + helper,
+        QStringLiteral("TMP_HELPER="),
+        QStringLiteral("verify_helper ") + helper,
+        // sudo never reads names holding a ".", so the rule is invisible until it is renamed into place.
+        QStringLiteral("TMP_SUDOERS=\"$(/bin/mktemp ") +
+            Installer::shellSingleQuote(sudoersDirectory + QStringLiteral("/.tavigo-clamshell.XXXXXX")) +
+            QStringLiteral(")\""),
+        QStringLiteral("/usr/bin/printf '%s\\n' ") + quotedWords(ruleLines) +
+            QStringLiteral(" >\"$TMP_SUDOERS\""),
+        QStringLiteral("/bin/chown 0:0 -- \"$TMP_SUDOERS\""),
+        QStringLiteral("/bin/chmod 0440 -- \"$TMP_SUDOERS\""),
+        QStringLiteral("/usr/sbin/visudo -cf \"$TMP_SUDOERS\" >/dev/null"),
+        QStringLiteral("/bin/mv -fT -- \"$TMP_SUDOERS\" ") + rule,
+        QStringLiteral("TMP_SUDOERS="),
+    };
+}
+
+// Removes the user's rule, then ends that user's guards; with the last rule the helper and every
+// guard go. The helper runs as root only while it and its folders are root-only.
+QStringList revokeSteps(const QString& helperPath, const QString& runtimeRoot, const QString& rulePath,
+                        const QString& legacyPath, quint32 uid) {
+    using Installer = ClamshellAuthorizationInstaller;
+    const QString helper = Installer::shellSingleQuote(helperPath);
+    return {
+        QStringLiteral("helper_is_secure() {"),
+        QStringLiteral("    for folder in ") + quotedWords(folderChain(helperPath)) +
+            QStringLiteral("; do folder_is_root_only \"$folder\" || return 1; done"),
+        QStringLiteral("    [ -f ") + helper + QStringLiteral(" ] && [ ! -L ") + helper +
+            QStringLiteral(" ] || return 1"),
+        QStringLiteral("    set -- $(/usr/bin/stat -c '%u %g %a' -- ") + helper + u')',
+        QStringLiteral(
+            "    [ \"$1\" = 0 ] && [ \"$2\" = 0 ] && [ $((0$3 & 022)) -eq 0 ] && [ $((0$3 & 0100)) -ne 0 ]"),
+        QStringLiteral("}"),
+        QStringLiteral("end_guards() { if helper_is_secure; then /usr/bin/env \"$@\" ") + helper +
+            QStringLiteral(" restore >/dev/null 2>&1 || true; fi; }"),
+        QStringLiteral("/bin/rm -f -- ") + Installer::shellSingleQuote(rulePath) + u' ' +
+            Installer::shellSingleQuote(legacyPath),
+        QStringLiteral("if last_rule_gone; then"),
+        QStringLiteral("    end_guards -u SUDO_UID"),
+        QStringLiteral("    /bin/rm -f -- ") + helper,
+        QStringLiteral("    /bin/rm -rf -- ") + Installer::shellSingleQuote(runtimeRoot),
+        QStringLiteral("else"),
+        QStringLiteral("    end_guards SUDO_UID=") + QString::number(uid),
+        QStringLiteral("fi"),
+    };
 }
 
 std::optional<int> parseVersion(const QString& output) {
@@ -72,43 +202,60 @@ std::optional<QString> ClamshellAuthorizationInstaller::validatedUsername(const 
     return name;
 }
 
-bool ClamshellAuthorizationInstaller::isValidHelperInstallPath(const QString& path) {
-    return path.startsWith(u'/') && !path.contains(QStringLiteral("..")) &&
-           std::all_of(path.begin(), path.end(), isPathCharacter);
-}
-
-std::optional<QString> ClamshellAuthorizationInstaller::sudoersFileName(const QString& username) {
-    const auto valid = validatedUsername(username);
+std::optional<ClamshellUser> ClamshellAuthorizationInstaller::lookUpUser(const std::optional<QString>& name) {
+    const auto valid = name ? validatedUsername(*name) : std::nullopt;
     if (!valid) {
         return std::nullopt;
     }
-    return sudoersFilePrefix + u'-' + QString(*valid).replace(u'.', u'_');
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (getpwnam_r(valid->toLatin1().constData(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr) {
+        return std::nullopt;
+    }
+    return ClamshellUser{*valid, static_cast<quint32>(found->pw_uid)};
 }
 
-std::optional<QString> ClamshellAuthorizationInstaller::sudoersFilePath(const QString& username) const {
-    const auto name = sudoersFileName(username);
+bool ClamshellAuthorizationInstaller::isValidHelperInstallPath(const QString& path) {
+    return path.startsWith(u'/') && !path.contains(QStringLiteral("..")) && QDir::cleanPath(path) == path &&
+           std::all_of(path.begin(), path.end(), isPathCharacter);
+}
+
+std::optional<QString> ClamshellAuthorizationInstaller::sudoersFileName(const ClamshellUser& user) {
+    const auto valid = validatedUsername(user.name);
+    if (!valid) {
+        return std::nullopt;
+    }
+    return sudoersFilePrefix + u'-' + QString(*valid).replace(u'.', u'_') + u'-' + QString::number(user.uid);
+}
+
+std::optional<QString> ClamshellAuthorizationInstaller::sudoersFilePath(const ClamshellUser& user) const {
+    const auto name = sudoersFileName(user);
     if (!name) {
         return std::nullopt;
     }
     return sudoersDirectory_ + u'/' + *name;
 }
 
-std::optional<QStringList> ClamshellAuthorizationInstaller::sudoersRuleLines(const QString& username,
+std::optional<QStringList> ClamshellAuthorizationInstaller::sudoersRuleLines(const ClamshellUser& user,
                                                                              const QString& helperPath) {
-    const auto valid = validatedUsername(username);
+    const auto valid = validatedUsername(user.name);
     if (!valid || !isValidHelperInstallPath(helperPath)) {
         return std::nullopt;
     }
+    // The grant names the uid: a name could be a sudoers keyword (ALL) or an alias.
     return QStringList{
-        QStringLiteral("# Managed by Tavigo - passwordless fail-safe Closed-Display Mode helper"),
+        QStringLiteral("# Managed by Tavigo - passwordless fail-safe Closed-Display Mode helper for ") +
+            *valid,
         QStringLiteral("Defaults!") + helperPath + QStringLiteral(" !requiretty"),
-        *valid + QStringLiteral(" ALL=(root) NOPASSWD: ") + helperPath,
+        u'#' + QString::number(user.uid) + QStringLiteral(" ALL=(root) NOPASSWD: ") + helperPath,
     };
 }
 
-std::optional<QString> ClamshellAuthorizationInstaller::buildSudoersRule(const QString& username,
+std::optional<QString> ClamshellAuthorizationInstaller::buildSudoersRule(const ClamshellUser& user,
                                                                          const QString& helperPath) {
-    const auto lines = sudoersRuleLines(username, helperPath);
+    const auto lines = sudoersRuleLines(user, helperPath);
     if (!lines) {
         return std::nullopt;
     }
@@ -120,64 +267,28 @@ QString ClamshellAuthorizationInstaller::shellSingleQuote(const QString& text) {
 }
 
 std::optional<QString> ClamshellAuthorizationInstaller::buildInstallShellCommand(
-    const QString& bundledScriptPath, const QString& username, const QString& helperPath) const {
-    const auto lines = sudoersRuleLines(username, helperPath);
-    const auto rulePath = sudoersFilePath(username);
-    if (bundledScriptPath.isEmpty() || !lines || !rulePath) {
+    const QByteArray& helperText, const ClamshellUser& user, const QString& helperPath) const {
+    const auto lines = sudoersRuleLines(user, helperPath);
+    const auto rulePath = sudoersFilePath(user);
+    if (helperText.isEmpty() || !lines || !rulePath || !isValidHelperInstallPath(sudoersDirectory_)) {
         return std::nullopt;
     }
-    const QString directory = shellSingleQuote(sudoersDirectory_);
-    const QString rule = shellSingleQuote(*rulePath);
-    QStringList quotedLines;
-    for (const QString& line : *lines) {
-        quotedLines << shellSingleQuote(line);
-    }
-    // The rule is written to a temporary file inside the sudoers folder, whose name holds a "." so that
-    // sudo never reads it, checked by visudo, and only then renamed into place on the same file system.
-    QStringList commands{
-        QStringLiteral("set -eu"),
-        QStringLiteral("/bin/mkdir -p ") + shellSingleQuote(parentFolder(helperPath)),
-        QStringLiteral("/usr/bin/install -o root -g root -m 755 ") + shellSingleQuote(bundledScriptPath) +
-            u' ' + shellSingleQuote(helperPath),
-        QStringLiteral("/bin/mkdir -p ") + directory,
-        QStringLiteral("/bin/chown 0:0 ") + directory,
-        QStringLiteral("/bin/chmod 755 ") + directory,
-        QStringLiteral("TMP_SUDOERS=\"$(/bin/mktemp ") + directory +
-            QStringLiteral("/.tavigo-clamshell.XXXXXX)\""),
-        QStringLiteral("trap '/bin/rm -f \"$TMP_SUDOERS\"' EXIT"),
-        QStringLiteral("/usr/bin/printf '%s\\n' ") + quotedLines.join(u' ') +
-            QStringLiteral(" > \"$TMP_SUDOERS\""),
-        QStringLiteral("/bin/chown 0:0 \"$TMP_SUDOERS\""),
-        QStringLiteral("/bin/chmod 440 \"$TMP_SUDOERS\""),
-        QStringLiteral("/usr/sbin/visudo -cf \"$TMP_SUDOERS\" >/dev/null"),
-        QStringLiteral("/bin/mv -f \"$TMP_SUDOERS\" ") + rule,
-        QStringLiteral("/bin/chown 0:0 ") + rule,
-        QStringLiteral("/bin/chmod 440 ") + rule,
-    };
-    if (*rulePath != legacySudoersPath()) {
-        commands << QStringLiteral("/bin/rm -f ") + shellSingleQuote(legacySudoersPath());
-    }
-    return commands.join(QStringLiteral("; "));
+    QStringList steps = adminScriptPreamble(sudoersDirectory_) +
+                        installSteps(helperPath, helperText, sudoersDirectory_, *rulePath, *lines);
+    steps << QStringLiteral("/bin/rm -f -- ") + shellSingleQuote(legacySudoersPath());
+    return steps.join(u'\n');
 }
 
 std::optional<QString> ClamshellAuthorizationInstaller::buildRevokeShellCommand(
-    const QString& username, const QString& helperPath, const QString& runtimeRoot) const {
-    const auto rulePath = sudoersFilePath(username);
-    if (!rulePath || !isValidHelperInstallPath(helperPath) || !isValidHelperInstallPath(runtimeRoot)) {
+    const ClamshellUser& user, const QString& helperPath, const QString& runtimeRoot) const {
+    const auto rulePath = sudoersFilePath(user);
+    if (!rulePath || !isValidHelperInstallPath(helperPath) || !isValidHelperInstallPath(runtimeRoot) ||
+        !isValidHelperInstallPath(sudoersDirectory_)) {
         return std::nullopt;
     }
-    const QString helper = shellSingleQuote(helperPath);
-    return QStringList{
-        QStringLiteral("set -eu"),
-        QStringLiteral("if [ -x ") + helper + QStringLiteral(" ]; then ") + helper +
-            QStringLiteral(" restore >/dev/null 2>&1 || true; fi"),
-        QStringLiteral("/bin/rm -f ") + shellSingleQuote(*rulePath) + u' ' +
-            shellSingleQuote(legacySudoersPath()),
-        QStringLiteral("if ! /bin/ls ") + shellSingleQuote(sudoersDirectory_) + u'/' + sudoersFilePrefix +
-            QStringLiteral("-* >/dev/null 2>&1; then /bin/rm -f ") + helper +
-            QStringLiteral("; /bin/rm -rf ") + shellSingleQuote(runtimeRoot) + QStringLiteral("; fi"),
-    }
-        .join(QStringLiteral("; "));
+    return (adminScriptPreamble(sudoersDirectory_) +
+            revokeSteps(helperPath, runtimeRoot, *rulePath, legacySudoersPath(), user.uid))
+        .join(u'\n');
 }
 
 QStringList ClamshellAuthorizationInstaller::buildAdminCommandLine(const QString& shellCommand) {
@@ -212,7 +323,7 @@ ClamshellAuthorizationResult ClamshellAuthorizationInstaller::executeAdminShellC
 
 bool ClamshellAuthorizationInstaller::isHelperFileSecure(const QString& path) {
     struct stat status {};
-    if (path.isEmpty() || lstat(QFile::encodeName(path).constData(), &status) != 0) {
+    if (!isFolderChainRootOnly(path) || lstat(QFile::encodeName(path).constData(), &status) != 0) {
         return false;
     }
     return S_ISREG(status.st_mode) && status.st_uid == 0 && status.st_gid == 0 &&
@@ -257,13 +368,13 @@ ClamshellAuthorizationStatus ClamshellAuthorizationInstaller::authorizationStatu
 }
 
 ClamshellAuthorizationResult ClamshellAuthorizationInstaller::installPersistentAuthorization(
-    const QString& bundledScriptPath, const std::optional<QString>& username) const {
-    const QFileInfo script(bundledScriptPath);
-    if (bundledScriptPath.isEmpty() || !script.isFile() || !script.isReadable()) {
+    const QString& scriptPath, const std::optional<QString>& username) const {
+    const auto text = readPlainTextFile(scriptPath, maximumGuardScriptSize);
+    if (!text) {
         return fail(ClamshellActivationError::guardScriptMissing());
     }
-    const auto command =
-        buildInstallShellCommand(bundledScriptPath, username.value_or(QString()), helperPath_);
+    const auto user = lookUpUser(username);
+    const auto command = user ? buildInstallShellCommand(*text, *user, helperPath_) : std::nullopt;
     if (!command) {
         return fail(ClamshellActivationError::authorizationFailed(
             QStringLiteral("Invalid username or helper install path")));
@@ -280,7 +391,8 @@ ClamshellAuthorizationResult ClamshellAuthorizationInstaller::installPersistentA
 
 ClamshellAuthorizationResult ClamshellAuthorizationInstaller::revokePersistentAuthorization(
     const std::optional<QString>& username) const {
-    const auto command = buildRevokeShellCommand(username.value_or(QString()), helperPath_, runtimeRoot_);
+    const auto user = lookUpUser(username);
+    const auto command = user ? buildRevokeShellCommand(*user, helperPath_, runtimeRoot_) : std::nullopt;
     if (!command) {
         return fail(
             ClamshellActivationError::authorizationFailed(QStringLiteral("Invalid username or helper path")));

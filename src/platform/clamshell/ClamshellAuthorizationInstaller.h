@@ -11,15 +11,18 @@
 #include "platform/clamshell/ChildProcess.h"
 #include "platform/clamshell/ClamshellActivationError.h"
 #include "platform/clamshell/ClamshellAuthorizationStatus.h"
+#include "platform/clamshell/ClamshellUser.h"
 
 namespace tavigo {
 
 using ClamshellAuthorizationResult = Result<std::monostate, ClamshellActivationError>;
 
 // Installs, checks and removes the one-time authorization of closed-display mode: a root-owned copy
-// of the guard helper and a sudoers rule that lets exactly one user run exactly that helper without a
-// password. The administrator step runs one shell command through pkexec, so the desktop's polkit
-// agent asks for the password; everything after it goes through `sudo -n`, which never prompts.
+// of the guard helper and a sudoers rule that lets exactly one user (by uid) run exactly that helper
+// without a password. The administrator step runs one shell command through pkexec, so the desktop's
+// polkit agent asks for the password; everything after it goes through `sudo -n`, which never prompts.
+// The helper's text travels inside that command, so root never reads a file the user could change,
+// and nothing is installed in a folder that anyone but root could change.
 // Holds no mutable state; every call may block on a child process.
 class ClamshellAuthorizationInstaller {
   public:
@@ -33,6 +36,9 @@ class ClamshellAuthorizationInstaller {
     static inline const QString runtimeRootPath = QStringLiteral("/run/tavigo-clamshell");
     static inline const QString sudoersDirectoryPath = QStringLiteral("/etc/sudoers.d");
     static inline const QString sudoersFilePrefix = QStringLiteral("tavigo-clamshell");
+    // The helper's text as built into the executable.
+    static inline const QString builtInGuardScriptPath = QStringLiteral(":/tavigo/clamshell-guard.sh");
+    static constexpr qint64 maximumGuardScriptSize = 64 * 1024;
     // pkexec's exit status when the user dismissed the password dialog.
     static constexpr int pkexecDismissedStatus = 126;
 
@@ -55,27 +61,34 @@ class ClamshellAuthorizationInstaller {
     // could not be started.
     [[nodiscard]] std::unique_ptr<ChildProcess> spawnPasswordlessGuard(int parentPID,
                                                                        const QString& sessionID) const;
-    ClamshellAuthorizationResult installPersistentAuthorization(const QString& bundledScriptPath,
+    // Installs the helper text read from `scriptPath` (the built-in one, or a test's own file, which
+    // must be a regular file and is read without following a link) for the named user.
+    ClamshellAuthorizationResult installPersistentAuthorization(const QString& scriptPath,
                                                                 const std::optional<QString>& username) const;
     ClamshellAuthorizationResult revokePersistentAuthorization(const std::optional<QString>& username) const;
     ClamshellAuthorizationResult executeAdminShellCommand(const QString& command) const;
 
-    [[nodiscard]] std::optional<QString> sudoersFilePath(const QString& username) const;
-    [[nodiscard]] std::optional<QString> buildInstallShellCommand(const QString& bundledScriptPath,
-                                                                  const QString& username,
+    [[nodiscard]] std::optional<QString> sudoersFilePath(const ClamshellUser& user) const;
+    [[nodiscard]] std::optional<QString> buildInstallShellCommand(const QByteArray& helperText,
+                                                                  const ClamshellUser& user,
                                                                   const QString& helperPath) const;
-    [[nodiscard]] std::optional<QString> buildRevokeShellCommand(const QString& username,
+    [[nodiscard]] std::optional<QString> buildRevokeShellCommand(const ClamshellUser& user,
                                                                  const QString& helperPath,
                                                                  const QString& runtimeRoot) const;
 
-    // Regular file, not a link, owner and group root, owner-executable, not writable by group or others.
+    // Regular file, not a link, owner and group root, owner-executable, not writable by group or
+    // others, in folders that only root can change from "/" down.
     [[nodiscard]] static bool isHelperFileSecure(const QString& path);
     [[nodiscard]] static std::optional<QString> validatedUsername(const QString& name);
+    // A valid user name of an existing account, with its uid.
+    [[nodiscard]] static std::optional<ClamshellUser> lookUpUser(const std::optional<QString>& name);
+    // Absolute, in its plainest form (no "..", ".", "//" or trailing "/"), of plain ASCII characters.
     [[nodiscard]] static bool isValidHelperInstallPath(const QString& path);
-    [[nodiscard]] static std::optional<QString> sudoersFileName(const QString& username);
-    [[nodiscard]] static std::optional<QStringList> sudoersRuleLines(const QString& username,
+    // "tavigo-clamshell-<name, "." as "_">-<uid>": the uid keeps apart names that differ only there.
+    [[nodiscard]] static std::optional<QString> sudoersFileName(const ClamshellUser& user);
+    [[nodiscard]] static std::optional<QStringList> sudoersRuleLines(const ClamshellUser& user,
                                                                      const QString& helperPath);
-    [[nodiscard]] static std::optional<QString> buildSudoersRule(const QString& username,
+    [[nodiscard]] static std::optional<QString> buildSudoersRule(const ClamshellUser& user,
                                                                  const QString& helperPath);
     // The text as one shell word, whatever it holds.
     [[nodiscard]] static QString shellSingleQuote(const QString& text);

@@ -50,20 +50,20 @@ std::optional<int> parseGuardPID(const QString& text) {
     return ok ? std::optional(pid) : std::nullopt;
 }
 
-bool isGuardLidInhibitor(const QString& what, const QString& who, const QString& mode) {
-    return who == ClamshellGuardService::guardInhibitorWho && mode == QLatin1String("block") &&
-           what.split(u':').contains(QLatin1String("handle-lid-switch"));
+bool isGuardLidInhibitor(const LogindInhibitorRecord& record) {
+    return record.uid == 0 && record.who == ClamshellGuardService::guardInhibitorWho &&
+           record.mode == QLatin1String("block") &&
+           record.what.split(u':').contains(QLatin1String("handle-lid-switch"));
 }
 
 }  // namespace
 
 ClamshellGuardService::ClamshellGuardService(ClamshellAuthorizationInstaller installer,
                                              QDBusConnection systemBus, QString userName,
-                                             QStringList resourceFolders, QuorAppLogger* logger)
+                                             QuorAppLogger* logger)
     : installer_(std::move(installer)),
       systemBus_(std::move(systemBus)),
       userName_(std::move(userName)),
-      resourceFolders_(std::move(resourceFolders)),
       logger_(logger) {}
 
 ClamshellGuardService::~ClamshellGuardService() {
@@ -91,20 +91,12 @@ ClamshellEligibility ClamshellGuardService::evaluateEligibility(const BatteryPow
 
 bool ClamshellGuardService::isKernelSleepDisabled() const {
     const auto inhibitors = listLogindInhibitors(systemBus_, kLogindCallTimeoutMs);
-    return inhibitors &&
-           std::any_of(inhibitors->begin(), inhibitors->end(), [](const LogindInhibitorRecord& record) {
-               return isGuardLidInhibitor(record.what, record.who, record.mode);
-           });
+    return inhibitors && std::any_of(inhibitors->begin(), inhibitors->end(), isGuardLidInhibitor);
 }
 
 std::optional<QString> ClamshellGuardService::bundledGuardScriptURL() const {
-    for (const QString& folder : resourceFolders_) {
-        const QFileInfo script(folder + u'/' + guardScriptName);
-        if (script.isFile() && script.isExecutable()) {
-            return script.absoluteFilePath();
-        }
-    }
-    return std::nullopt;
+    const QString& script = ClamshellAuthorizationInstaller::builtInGuardScriptPath;
+    return QFile::exists(script) ? std::optional(script) : std::nullopt;
 }
 
 bool ClamshellGuardService::hasActiveGuardSession() const {
@@ -148,6 +140,13 @@ void ClamshellGuardService::stopSession(const GuardSession& session,
     } else {
         log(QuorLogLevel::warn, QStringLiteral("Closed-display guard stop failed (%1)").arg(code));
     }
+}
+
+ActivationResult ClamshellGuardService::discardFailedSession(const GuardSession& session,
+                                                             ActivationResult failure) const {
+    // The reason has been read: "stop" removes the session's folder.
+    stopSession(session, ClamshellDeactivationReason::userStopped);
+    return failure;
 }
 
 void ClamshellGuardService::stopHeldSession() {
@@ -226,11 +225,11 @@ ActivationResult ClamshellGuardService::awaitGuard(GuardSession session, bool au
             return outcome;
         }
         if (const auto reason = readControlText(reasonPath)) {
-            return failureForReason(*reason);
+            return discardFailedSession(session, failureForReason(*reason));
         }
         if (const auto status = session.process->exitStatus()) {
             if (const auto reason = readControlText(reasonPath)) {
-                return failureForReason(*reason);
+                return discardFailedSession(session, failureForReason(*reason));
             }
             return fail(ClamshellActivationError::guardFailedToStart(QStringLiteral("exit_") +
                                                                      QString::number(*status)));
@@ -281,8 +280,7 @@ std::optional<ClamshellDeactivationReason> ClamshellGuardService::pollUnexpected
         return std::nullopt;
     }
     if (const auto reason = readControlText(controlFile(session->id, QStringLiteral("reason")))) {
-        clearSessionIfCurrent(session->id);
-        return clamshellDeactivationReason(*reason);
+        return discardEndedSession(*session, clamshellDeactivationReason(*reason));
     }
     const bool processRuns = !session->process || session->process->isRunning();
     const bool alive =
@@ -291,8 +289,15 @@ std::optional<ClamshellDeactivationReason> ClamshellGuardService::pollUnexpected
     if (alive) {
         return std::nullopt;
     }
-    clearSessionIfCurrent(session->id);
-    return ClamshellDeactivationReason::unknown;
+    return discardEndedSession(*session, ClamshellDeactivationReason::unknown);
+}
+
+ClamshellDeactivationReason ClamshellGuardService::discardEndedSession(const GuardSession& session,
+                                                                       ClamshellDeactivationReason reason) {
+    clearSessionIfCurrent(session.id);
+    // Its reason has been read: "stop" removes the session's folder, without holding up the caller.
+    operationQueue_.post([this, session, reason] { stopSession(session, reason); });
+    return reason;
 }
 
 bool ClamshellGuardService::forceRestoreNormalSleep() {

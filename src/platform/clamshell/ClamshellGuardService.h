@@ -33,13 +33,12 @@ class ClamshellGuardService {
   public:
     // The "who" of the guard's logind inhibitor, as the helper sets it.
     static inline const QString guardInhibitorWho = QStringLiteral("Tavigo Closed-Display Guard");
-    static inline const QString guardScriptName = QStringLiteral("clamshell-guard.sh");
 
     // `systemBus` is where logind is asked for its inhibitors; `userName` is the account the
-    // authorization is installed for; `resourceFolders` are searched in order for the guard script;
-    // `logger`, when given, receives the guard's starts, failures and stops under "clamshell".
+    // authorization is installed for; `logger`, when given, receives the guard's starts, failures and
+    // stops under "clamshell".
     ClamshellGuardService(ClamshellAuthorizationInstaller installer, QDBusConnection systemBus,
-                          QString userName, QStringList resourceFolders, QuorAppLogger* logger = nullptr);
+                          QString userName, QuorAppLogger* logger = nullptr);
     // Stops a held session with "parent_exited".
     ~ClamshellGuardService();
     ClamshellGuardService(const ClamshellGuardService&) = delete;
@@ -49,10 +48,12 @@ class ClamshellGuardService {
     static QString currentUserName();
 
     static ClamshellEligibility evaluateEligibility(const BatteryPowerState& power, WakeThermalLevel thermal);
-    // True while logind holds a lid-switch block inhibitor taken by a Tavigo guard. Other holders (a
-    // desktop's power daemon keeps one while docked) do not count: "restore" could never clear them.
+    // True while logind holds a lid-switch block inhibitor taken by root under a Tavigo guard's name.
+    // Other holders (a desktop's power daemon keeps one while docked) do not count: "restore" could
+    // never clear them; nor does a user's process that merely borrows the guard's name.
     [[nodiscard]] bool isKernelSleepDisabled() const;
-    // The path of the guard script shipped with the app, when one is there and executable.
+    // The guard script built into the executable (a Qt resource path). Installing with no script
+    // location uses it; other locations serve tests only.
     [[nodiscard]] std::optional<QString> bundledGuardScriptURL() const;
     [[nodiscard]] bool hasActiveGuardSession() const;
     [[nodiscard]] ClamshellAuthorizationStatus authorizationStatus() const;
@@ -82,12 +83,19 @@ class ClamshellGuardService {
 
     std::optional<GuardSession> takeActiveSession();
     void clearSessionIfCurrent(const QString& id);
+    // Forgets a session that ended on its own and has its folder removed on the worker.
+    ClamshellDeactivationReason discardEndedSession(const GuardSession& session,
+                                                    ClamshellDeactivationReason reason);
     void stopSession(const GuardSession& session, ClamshellDeactivationReason reason) const;
     void stopHeldSession();
     Result<ClamshellActivationOutcome, ClamshellActivationError> activateOnWorker(
         const std::optional<QString>& scriptURL, int parentPID, bool allowAdminPrompt);
     Result<ClamshellActivationOutcome, ClamshellActivationError> awaitGuard(GuardSession session,
                                                                             bool authorizedJustNow);
+    // Stops a session that failed to start after its reason was read, so that its folder goes.
+    Result<ClamshellActivationOutcome, ClamshellActivationError> discardFailedSession(
+        const GuardSession& session,
+        Result<ClamshellActivationOutcome, ClamshellActivationError> failure) const;
     ClamshellAuthorizationResult installOnWorker(const std::optional<QString>& scriptURL) const;
     [[nodiscard]] QString controlFile(const QString& sessionID, const QString& name) const;
     [[nodiscard]] bool waitUntilSleepRestored() const;
@@ -96,7 +104,6 @@ class ClamshellGuardService {
     ClamshellAuthorizationInstaller installer_;
     QDBusConnection systemBus_;
     QString userName_;
-    QStringList resourceFolders_;
     QuorAppLogger* logger_;
 
     mutable std::mutex lock_;

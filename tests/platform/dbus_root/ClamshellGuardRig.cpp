@@ -55,8 +55,9 @@ void ClamshellGuardRig::SetUp() {
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("run"))));
     copyTree(QStringLiteral(TAVIGO_TEST_FIXTURES "/clamshell/sysfs-laptop"), path(QStringLiteral("sys")));
     ASSERT_TRUE(bus_.isRunning()) << bus_.failure().toStdString();
-    logind_.emplace(DbusMockService::fromTemplate(bus_.address(), true, QStringLiteral("logind"),
-                                                  QStringLiteral("org.freedesktop.login1")));
+    logind_.emplace(DbusMockService::fromTemplate(
+        bus_.address(), true, QStringLiteral(TAVIGO_SOURCE_DIR "/tests/support/logind_with_callers.py"),
+        QStringLiteral("org.freedesktop.login1")));
     ASSERT_TRUE(logind_->isReady()) << logind_->failure().toStdString();
     ASSERT_TRUE(logind_->runControlScript(
         kLogindPath,
@@ -64,8 +65,8 @@ void ClamshellGuardRig::SetUp() {
         << logind_->failure().toStdString();
     installer_ = std::make_unique<Installer>(helperPath(), runtimeRoot(), path(QStringLiteral("sudoers.d")),
                                              runAsRootWithoutPrompt);
-    service_ = std::make_unique<ClamshellGuardService>(*installer_, logind_->connection(),
-                                                       QStringLiteral("root"), QStringList{});
+    service_ =
+        std::make_unique<ClamshellGuardService>(*installer_, logind_->connection(), QStringLiteral("root"));
 }
 
 void ClamshellGuardRig::TearDown() {
@@ -102,6 +103,38 @@ void ClamshellGuardRig::installHelper(const QString& script) const {
     ASSERT_TRUE(installer_->installPersistentAuthorization(script, QStringLiteral("root")).ok());
 }
 
+ProcessRun ClamshellGuardRig::runHelperAs(const ThrowawayUser& user, const QStringList& arguments) const {
+    // A helper that wrongly accepts a "run" would guard until stopped: end it after 20 s (status 124).
+    const auto run = ChildProcess::run(
+        user.commandAs(QStringList{QStringLiteral("/usr/bin/timeout"), QStringLiteral("20"),
+                                   QStringLiteral("/usr/bin/sudo"), QStringLiteral("-n"), helperPath()} +
+                       arguments),
+        ChildProcess::Capture::standardError);
+    return run.value_or(ProcessRun{-1, QStringLiteral("could not start sudo")});
+}
+
+std::unique_ptr<ChildProcess> ClamshellGuardRig::spawnGuardAs(const ThrowawayUser& user, int parentPID,
+                                                              const QString& sessionID) const {
+    return ChildProcess::start(
+        user.commandAs({QStringLiteral("/usr/bin/sudo"), QStringLiteral("-n"), helperPath(),
+                        QStringLiteral("run"), QString::number(parentPID), sessionID}));
+}
+
+std::unique_ptr<ChildProcess> ClamshellGuardRig::processOf(const ThrowawayUser& user) {
+    return ChildProcess::start(user.commandAs({QStringLiteral("/bin/sleep"), QStringLiteral("600")}));
+}
+
+void ClamshellGuardRig::openBusToAllUsers() const {
+    const auto match = QRegularExpression(QStringLiteral("unix:path=([^,;]+)")).match(bus_.address());
+    ASSERT_TRUE(match.hasMatch()) << bus_.address().toStdString();
+    const QString folder = QFileInfo(match.captured(1)).path();
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+}
+
+QStringList ClamshellGuardRig::sessionFolders() const {
+    return QDir(runtimeRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
 std::vector<ListedInhibitor> ClamshellGuardRig::inhibitors() const {
     const QDBusMessage reply = logind_->connection().call(QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), kLogindPath,
@@ -116,9 +149,9 @@ std::vector<ListedInhibitor> ClamshellGuardRig::inhibitors() const {
     while (!list.atEnd()) {
         ListedInhibitor inhibitor;
         QString why;
-        uint uid = 0, pid = 0;
+        uint pid = 0;
         list.beginStructure();
-        list >> inhibitor.what >> inhibitor.who >> why >> inhibitor.mode >> uid >> pid;
+        list >> inhibitor.what >> inhibitor.who >> why >> inhibitor.mode >> inhibitor.uid >> pid;
         list.endStructure();
         listed.push_back(inhibitor);
     }
@@ -163,6 +196,11 @@ QStringList ClamshellGuardRig::snapshot() const {
     }
     entries.sort();
     return entries;
+}
+
+QString ClamshellGuardRig::readTrimmed(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
 bool ClamshellGuardRig::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

@@ -13,11 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 using Reason = ClamshellDeactivationReason;
 
-QString readTrimmed(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-}
-
 // The real helper, installed by the service's own first activation.
 class ClamshellGuardServiceRootTest : public ClamshellGuardRig {
   protected:
@@ -39,10 +34,6 @@ class ClamshellGuardServiceRootTest : public ClamshellGuardRig {
         return reason;
     }
 
-    QStringList sessionFolders() const {
-        return QDir(runtimeRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    }
-
     QString script_;
 };
 
@@ -55,7 +46,7 @@ TEST_F(ClamshellGuardServiceRootTest, ActivatesHoldsTheLidInhibitorAndStops) {
     EXPECT_TRUE(service_->hasActiveGuardSession());
     EXPECT_EQ(inhibitors(), (std::vector<ListedInhibitor>{{QStringLiteral("handle-lid-switch:sleep:idle"),
                                                            QStringLiteral("Tavigo Closed-Display Guard"),
-                                                           QStringLiteral("block")}}));
+                                                           QStringLiteral("block"), 0}}));
     EXPECT_TRUE(service_->isKernelSleepDisabled());
     EXPECT_FALSE(service_->pollUnexpectedExit().has_value());
 
@@ -95,12 +86,15 @@ TEST_F(ClamshellGuardServiceRootTest, AGuardWhoseParentDiesEndsWithParentExited)
     EXPECT_EQ(awaitUnexpectedExit(), Reason::parentExited);
     EXPECT_FALSE(service_->hasActiveGuardSession());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); }))
+        << "the folder goes once its reason is read";
 }
 
 TEST_F(ClamshellGuardServiceRootTest, RefusesToStartWithoutTheAdapter) {
     setAdapterOnline(false);
     EXPECT_EQ(activate(getpid()).error(), ClamshellActivationError::noACPower());
     EXPECT_FALSE(service_->hasActiveGuardSession());
+    EXPECT_TRUE(sessionFolders().isEmpty()) << "the folder goes once its reason is read";
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
 }
 
@@ -133,18 +127,12 @@ TEST_F(ClamshellGuardServiceRootTest, ReportsAReasonThatIsNoCodeAsUnknown) {
         << "the guard ends once a reason is written";
 }
 
-TEST_F(ClamshellGuardServiceRootTest, ForcedRestoreEndsEveryGuard) {
+TEST_F(ClamshellGuardServiceRootTest, ForcedRestoreEndsTheGuard) {
     ASSERT_TRUE(activate(getpid()).ok());
-    auto other =
-        installer_->spawnPasswordlessGuard(getpid(), QStringLiteral("00000000-0000-4000-8000-0000000000AB"));
-    ASSERT_NE(other, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return guardInhibitorCount() == 2; }));
-
     EXPECT_TRUE(service_->forceRestoreNormalSleep());
     EXPECT_FALSE(service_->hasActiveGuardSession());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
     EXPECT_TRUE(sessionFolders().isEmpty());
-    EXPECT_TRUE(other->waitForExit(10s).has_value());
 }
 
 TEST_F(ClamshellGuardServiceRootTest, RevokingStopsTheGuardAndRemovesTheAuthorization) {

@@ -7,67 +7,22 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include "ClamshellInstallRig.h"
+#include "TestSudoersRule.h"
+#include "ThrowawayUser.h"
 #include "platform/clamshell/ClamshellAuthorizationInstaller.h"
 
 namespace tavigo {
 namespace {
 
+using testing::TestSudoersRule;
+using testing::ThrowawayUser;
+
 using Installer = ClamshellAuthorizationInstaller;
+using ClamshellAuthorizationInstallerRootTest = testing::ClamshellInstallRig;
+using testing::contentsOf;
+using testing::statusOf;
 constexpr uid_t kNobody = 65534;
-
-// Stands in for pkexec (there is no polkit agent here, and we are root already): runs the shell
-// command line that follows pkexec's own options.
-std::optional<ProcessRun> runAsRootWithoutPrompt(const QStringList& commandLine) {
-    EXPECT_EQ(commandLine.mid(0, 2),
-              (QStringList{QStringLiteral("/usr/bin/pkexec"), QStringLiteral("--disable-internal-agent")}));
-    return ChildProcess::run(commandLine.mid(2), ChildProcess::Capture::standardError);
-}
-
-struct stat statusOf(const QString& path) {
-    struct stat status {};
-    EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
-    return status;
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class ClamshellAuthorizationInstallerRootTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(geteuid(), 0u) << "these tests need root";
-        ASSERT_TRUE(root_.isValid());
-        // Searchable by everyone, like the folders a real helper is installed in.
-        ASSERT_EQ(chmod(QFile::encodeName(root_.path()).constData(), 0755), 0);
-    }
-
-    QString path(const QString& relative) const { return root_.filePath(relative); }
-
-    // Writes an executable file owned by root:root with the given mode.
-    QString writeFile(const QString& relative, const QByteArray& text, mode_t mode) const {
-        const QString file = path(relative);
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(text);
-        out.close();
-        EXPECT_EQ(chmod(QFile::encodeName(file).constData(), mode), 0);
-        return file;
-    }
-
-    QString fakeHelper(const QByteArray& versionAnswer, mode_t mode = 0755) const {
-        return writeFile(QStringLiteral("libexec/guard"), "#!/bin/sh\n" + versionAnswer + "\n", mode);
-    }
-
-    Installer installer(const QString& helper) const {
-        return Installer(helper, path(QStringLiteral("run/tavigo-clamshell")),
-                         path(QStringLiteral("sudoers.d")), runAsRootWithoutPrompt);
-    }
-
-    QTemporaryDir root_;
-};
 
 TEST_F(ClamshellAuthorizationInstallerRootTest, JudgesHelperFilesByTheirRealOwnerAndMode) {
     const QString secure = writeFile(QStringLiteral("secure"), "#!/bin/sh\n", 0755);
@@ -90,6 +45,38 @@ TEST_F(ClamshellAuthorizationInstallerRootTest, JudgesHelperFilesByTheirRealOwne
     EXPECT_FALSE(Installer::isHelperFileSecure(link));
     EXPECT_FALSE(Installer::isHelperFileSecure(root_.path()));
     EXPECT_FALSE(Installer::isHelperFileSecure(path(QStringLiteral("missing"))));
+}
+
+// A sound helper file is still not secure when anyone but root could rename it or a folder above it.
+TEST_F(ClamshellAuthorizationInstallerRootTest, JudgesHelperFilesByEveryFolderAboveThem) {
+    struct Case {
+        const char* folder;
+        mode_t mode;
+        uid_t owner;
+    };
+    const std::vector<Case> cases{
+        {"world-writable", 0777, 0},   {"sticky", 01777, 0},   {"group-writable", 0775, 0},
+        {"user-owned", 0755, kNobody}, {"root-only", 0755, 0},
+    };
+    for (const auto& [folder, mode, owner] : cases) {
+        const QString helper =
+            writeFile(QString::fromLatin1(folder) + QStringLiteral("/inner/guard"), "", 0755);
+        const QString outer = path(QString::fromLatin1(folder));
+        ASSERT_EQ(chmod(QFile::encodeName(outer).constData(), mode), 0);
+        ASSERT_EQ(chown(QFile::encodeName(outer).constData(), owner, 0), 0);
+        EXPECT_EQ(Installer::isHelperFileSecure(helper), QByteArray(folder) == "root-only") << folder;
+    }
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("root-only")), path(QStringLiteral("linked"))));
+    EXPECT_FALSE(Installer::isHelperFileSecure(path(QStringLiteral("linked/inner/guard"))))
+        << "a link on the way could be re-pointed by whoever owns its folder";
+
+    // Refused before sudo is started: the helper never runs.
+    const QString marker = path(QStringLiteral("ran"));
+    const QString helper = writeFile(QStringLiteral("world-writable/inner/guard"),
+                                     "#!/bin/sh\ntouch '" + marker.toUtf8() + "'; echo 2\n", 0755);
+    EXPECT_EQ(installer(helper).authorizationStatus(), ClamshellAuthorizationStatus::notAuthorized());
+    EXPECT_FALSE(installer(helper).runPasswordlessHelper({QStringLiteral("version")}, true).has_value());
+    EXPECT_FALSE(QFileInfo::exists(marker));
 }
 
 TEST_F(ClamshellAuthorizationInstallerRootTest, ReadsTheHelperVersionThroughSudo) {
@@ -116,7 +103,10 @@ TEST_F(ClamshellAuthorizationInstallerRootTest, ReadsTheHelperVersionThroughSudo
 }
 
 TEST_F(ClamshellAuthorizationInstallerRootTest, InstallsAndRevokesForRealKeepingSharedFilesForOtherUsers) {
-    const QString script = QStringLiteral(TAVIGO_SOURCE_DIR "/resources/clamshell-guard.sh");
+    const ThrowawayUser first;
+    const ThrowawayUser second;
+    ASSERT_TRUE(first.isValid()) << first.failure().toStdString();
+    ASSERT_TRUE(second.isValid()) << second.failure().toStdString();
     const QString helper =
         path(QStringLiteral("usr/local/libexec/tavigo/com.kelvane.tavigo.clamshell-guard"));
     const Installer installer = this->installer(helper);
@@ -124,30 +114,33 @@ TEST_F(ClamshellAuthorizationInstallerRootTest, InstallsAndRevokesForRealKeeping
         writeFile(QStringLiteral("sudoers.d/tavigo-clamshell"), "# earlier layout\n", 0440);
     ASSERT_TRUE(QDir().mkpath(installer.runtimeRoot()));
 
-    ASSERT_TRUE(installer.installPersistentAuthorization(script, QStringLiteral("john.doe")).ok());
-    ASSERT_TRUE(installer.installPersistentAuthorization(script, QStringLiteral("jane")).ok());
+    const QString builtIn = Installer::builtInGuardScriptPath;
+    ASSERT_TRUE(installer.installPersistentAuthorization(builtIn, first.name()).ok());
+    ASSERT_TRUE(installer.installPersistentAuthorization(builtIn, second.name()).ok());
 
-    EXPECT_EQ(contentsOf(helper), contentsOf(script));
+    EXPECT_EQ(contentsOf(helper),
+              contentsOf(QStringLiteral(TAVIGO_SOURCE_DIR "/resources/clamshell-guard.sh")));
     const struct stat helperStatus = statusOf(helper);
     EXPECT_EQ(helperStatus.st_mode & 07777, 0755u);
     EXPECT_EQ(helperStatus.st_uid, 0u);
     EXPECT_EQ(helperStatus.st_gid, 0u);
-    const QString rule = installer.sudoersFilePath(QStringLiteral("john.doe")).value();
-    EXPECT_EQ(rule, path(QStringLiteral("sudoers.d/tavigo-clamshell-john_doe")));
-    EXPECT_EQ(contentsOf(rule), Installer::buildSudoersRule(QStringLiteral("john.doe"), helper)->toUtf8());
+    const ClamshellUser firstUser{first.name(), first.uid()};
+    const QString rule = installer.sudoersFilePath(firstUser).value();
+    EXPECT_EQ(rule,
+              path(QStringLiteral("sudoers.d/tavigo-clamshell-%1-%2").arg(first.name()).arg(first.uid())));
+    EXPECT_EQ(contentsOf(rule), Installer::buildSudoersRule(firstUser, helper)->toUtf8());
     EXPECT_EQ(statusOf(rule).st_mode & 07777, 0440u);
     EXPECT_FALSE(QFileInfo::exists(legacy));
-    EXPECT_EQ(
-        QDir(path(QStringLiteral("sudoers.d"))).entryList(QDir::Files | QDir::Hidden),
-        (QStringList{QStringLiteral("tavigo-clamshell-jane"), QStringLiteral("tavigo-clamshell-john_doe")}));
+    EXPECT_EQ(QDir(path(QStringLiteral("sudoers.d"))).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "two rules and no temporary file";
     EXPECT_EQ(installer.authorizationStatus(), ClamshellAuthorizationStatus::authorized(2));
 
-    ASSERT_TRUE(installer.revokePersistentAuthorization(QStringLiteral("john.doe")).ok());
+    ASSERT_TRUE(installer.revokePersistentAuthorization(first.name()).ok());
     EXPECT_FALSE(QFileInfo::exists(rule));
-    EXPECT_TRUE(QFileInfo::exists(helper)) << "jane's rule still names the helper";
+    EXPECT_TRUE(QFileInfo::exists(helper)) << "the second user's rule still names the helper";
     EXPECT_TRUE(QFileInfo::exists(installer.runtimeRoot()));
 
-    ASSERT_TRUE(installer.revokePersistentAuthorization(QStringLiteral("jane")).ok());
+    ASSERT_TRUE(installer.revokePersistentAuthorization(second.name()).ok());
     EXPECT_FALSE(QFileInfo::exists(helper));
     EXPECT_FALSE(QFileInfo::exists(installer.runtimeRoot()));
     EXPECT_EQ(installer.authorizationStatus(), ClamshellAuthorizationStatus::notAuthorized());
@@ -156,37 +149,14 @@ TEST_F(ClamshellAuthorizationInstallerRootTest, InstallsAndRevokesForRealKeeping
 TEST_F(ClamshellAuthorizationInstallerRootTest, StopsAtTheFirstFailingStepAndPassesItsMessageOn) {
     writeFile(QStringLiteral("blocker"), "", 0644);
     const Installer installer = this->installer(path(QStringLiteral("blocker/tavigo/guard")));
-    const auto result = installer.installPersistentAuthorization(
-        QStringLiteral(TAVIGO_SOURCE_DIR "/resources/clamshell-guard.sh"), QStringLiteral("john"));
+    const auto result =
+        installer.installPersistentAuthorization(Installer::builtInGuardScriptPath, QStringLiteral("root"));
     ASSERT_FALSE(result.ok());
     const auto* failure = std::get_if<ClamshellActivationError::AuthorizationFailed>(&result.error().value);
     ASSERT_NE(failure, nullptr);
-    EXPECT_TRUE(failure->message.contains(QStringLiteral("mkdir"))) << failure->message.toStdString();
+    EXPECT_TRUE(failure->message.contains(path(QStringLiteral("blocker")))) << failure->message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("sudoers.d"))));
 }
-
-// Removes a rule file of the machine's own sudo configuration when the test ends, however it ends.
-class TestSudoersRule {
-  public:
-    explicit TestSudoersRule(const QByteArray& text)
-        // sudo reads only names without "." or a trailing "~" from its drop-in folder.
-        : path_(QStringLiteral("/etc/sudoers.d/tavigo-test-") + QUuid::createUuid().toString(QUuid::Id128)) {
-        QFile file(path_);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(text);
-            file.close();
-            chmod(QFile::encodeName(path_).constData(), 0440);
-        }
-    }
-    ~TestSudoersRule() { QFile::remove(path_); }
-    TestSudoersRule(const TestSudoersRule&) = delete;
-    TestSudoersRule& operator=(const TestSudoersRule&) = delete;
-
-    [[nodiscard]] const QString& path() const { return path_; }
-
-  private:
-    QString path_;
-};
 
 std::optional<ProcessRun> runAsNobody(const QStringList& commandLine) {
     return ChildProcess::run(
@@ -204,11 +174,8 @@ TEST_F(ClamshellAuthorizationInstallerRootTest,
     EXPECT_NE(runAsNobody(runHelper).value().exitStatus, 0) << "no rule yet";
 
     const TestSudoersRule rule(
-        Installer::buildSudoersRule(QStringLiteral("nobody"), helper).value().toUtf8());
-    const auto check =
-        ChildProcess::run({QStringLiteral("/usr/sbin/visudo"), QStringLiteral("-cf"), rule.path()},
-                          ChildProcess::Capture::standardError);
-    ASSERT_EQ(check.value().exitStatus, 0) << check->output.toStdString();
+        Installer::buildSudoersRule({QStringLiteral("nobody"), kNobody}, helper).value().toUtf8());
+    ASSERT_TRUE(rule.isInPlace()) << rule.failure().toStdString();
 
     EXPECT_EQ(runAsNobody(runHelper), (ProcessRun{0, QStringLiteral("2\n")}));
     EXPECT_NE(runAsNobody({sudo, QStringLiteral("-n"), QStringLiteral("/bin/true")}).value().exitStatus, 0);

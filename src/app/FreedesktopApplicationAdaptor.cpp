@@ -2,7 +2,8 @@
 
 namespace tavigo {
 
-FreedesktopApplicationAdaptor::FreedesktopApplicationAdaptor(QObject* object) : QDBusAbstractAdaptor(object) {}
+FreedesktopApplicationAdaptor::FreedesktopApplicationAdaptor(QObject* object)
+    : QDBusAbstractAdaptor(object) {}
 
 void FreedesktopApplicationAdaptor::Activate(const QVariantMap& platformData) {
     if (handlers_.activate) {

@@ -32,7 +32,8 @@ class FreedesktopApplicationAdaptor final : public QDBusAbstractAdaptor {
   public Q_SLOTS:
     void Activate(const QVariantMap& platformData);
     void Open(const QStringList& uris, const QVariantMap& platformData);
-    void ActivateAction(const QString& actionName, const QVariantList& parameter, const QVariantMap& platformData);
+    void ActivateAction(const QString& actionName, const QVariantList& parameter,
+                        const QVariantMap& platformData);
 
   private:
     Handlers handlers_;

@@ -16,9 +16,9 @@ std::unique_ptr<TavigoBusInstance> TavigoBusInstance::claim(QDBusConnection sess
         return nullptr;
     }
     instance->servesObject_ = true;
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = daemon->registerService(
-        QLatin1StringView(serviceName), QDBusConnectionInterface::DontQueueService,
-        QDBusConnectionInterface::DontAllowReplacement);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        daemon->registerService(QLatin1StringView(serviceName), QDBusConnectionInterface::DontQueueService,
+                                QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         return nullptr;
     }

@@ -8,66 +8,65 @@ namespace tavigo::clienttext {
 namespace {
 
 QString withHelpPointer(const QString& message, QuorLanguage language) {
-    return message + u'\n' + quorText(QStringLiteral("Try “tavigo --help”."),
-                                      QStringLiteral("Yardım için: “tavigo --help”."), language);
+    return message + u'\n' +
+           quorText(QStringLiteral("Try “tavigo --help”."), QStringLiteral("Yardım için: “tavigo --help”."),
+                    language);
 }
 
 }  // namespace
 
 QString help(QuorLanguage language) {
     return quorText(
-        QStringLiteral(
-            "Usage: tavigo [URL…]\n"
-            "       tavigo --headless [URL…]\n"
-            "       tavigo COMMAND [OPTIONS]\n"
-            "\n"
-            "Keeps the computer awake. Without a command, starts Tavigo, or hands the URLs\n"
-            "(tavigo://…) to the Tavigo that is already running.\n"
-            "\n"
-            "Commands:\n"
-            "  status [--json]           show the running session\n"
-            "  start [--minutes N | --hours N | --indefinite] [--display yes|no]\n"
-            "                            start a session (until stopped when no span is given)\n"
-            "  stop                      stop the running session\n"
-            "  extend --minutes N | --hours N\n"
-            "                            extend the session, or start one that long\n"
-            "  toggle                    start or stop the quick session\n"
-            "  sleep-display             put the display to sleep, keep the system awake\n"
-            "  studio                    open the studio window\n"
-            "\n"
-            "Options:\n"
-            "  --headless                run without tray icon or windows\n"
-            "  --help                    show this help\n"
-            "  --version                 show the version\n"
-            "\n"
-            "Exit status: 0 done, 1 refused, 2 usage error, 3 nothing running,\n"
-            "4 no running Tavigo.\n"),
-        QStringLiteral(
-            "Kullanım: tavigo [URL…]\n"
-            "          tavigo --headless [URL…]\n"
-            "          tavigo KOMUT [SEÇENEKLER]\n"
-            "\n"
-            "Bilgisayarı uyanık tutar. Komut verilmezse Tavigo'yu başlatır ya da URL'leri\n"
-            "(tavigo://…) zaten çalışan Tavigo'ya iletir.\n"
-            "\n"
-            "Komutlar:\n"
-            "  status [--json]           çalışan oturumu gösterir\n"
-            "  start [--minutes N | --hours N | --indefinite] [--display yes|no]\n"
-            "                            oturum başlatır (süre verilmezse durdurulana kadar)\n"
-            "  stop                      çalışan oturumu durdurur\n"
-            "  extend --minutes N | --hours N\n"
-            "                            oturumu uzatır ya da bu uzunlukta bir oturum başlatır\n"
-            "  toggle                    hızlı oturumu başlatır ya da durdurur\n"
-            "  sleep-display             ekranı uyutur, sistemi uyanık tutar\n"
-            "  studio                    stüdyo penceresini açar\n"
-            "\n"
-            "Seçenekler:\n"
-            "  --headless                tepsi simgesi ve pencere olmadan çalışır\n"
-            "  --help                    bu yardımı gösterir\n"
-            "  --version                 sürümü gösterir\n"
-            "\n"
-            "Çıkış durumu: 0 tamam, 1 reddedildi, 2 kullanım hatası, 3 çalışan oturum yok,\n"
-            "4 çalışan Tavigo yok.\n"),
+        QStringLiteral("Usage: tavigo [URL…]\n"
+                       "       tavigo --headless [URL…]\n"
+                       "       tavigo COMMAND [OPTIONS]\n"
+                       "\n"
+                       "Keeps the computer awake. Without a command, starts Tavigo, or hands the URLs\n"
+                       "(tavigo://…) to the Tavigo that is already running.\n"
+                       "\n"
+                       "Commands:\n"
+                       "  status [--json]           show the running session\n"
+                       "  start [--minutes N | --hours N | --indefinite] [--display yes|no]\n"
+                       "                            start a session (until stopped when no span is given)\n"
+                       "  stop                      stop the running session\n"
+                       "  extend --minutes N | --hours N\n"
+                       "                            extend the session, or start one that long\n"
+                       "  toggle                    start or stop the quick session\n"
+                       "  sleep-display             put the display to sleep, keep the system awake\n"
+                       "  studio                    open the studio window\n"
+                       "\n"
+                       "Options:\n"
+                       "  --headless                run without tray icon or windows\n"
+                       "  --help                    show this help\n"
+                       "  --version                 show the version\n"
+                       "\n"
+                       "Exit status: 0 done, 1 refused, 2 usage error, 3 nothing running,\n"
+                       "4 no running Tavigo.\n"),
+        QStringLiteral("Kullanım: tavigo [URL…]\n"
+                       "          tavigo --headless [URL…]\n"
+                       "          tavigo KOMUT [SEÇENEKLER]\n"
+                       "\n"
+                       "Bilgisayarı uyanık tutar. Komut verilmezse Tavigo'yu başlatır ya da URL'leri\n"
+                       "(tavigo://…) zaten çalışan Tavigo'ya iletir.\n"
+                       "\n"
+                       "Komutlar:\n"
+                       "  status [--json]           çalışan oturumu gösterir\n"
+                       "  start [--minutes N | --hours N | --indefinite] [--display yes|no]\n"
+                       "                            oturum başlatır (süre verilmezse durdurulana kadar)\n"
+                       "  stop                      çalışan oturumu durdurur\n"
+                       "  extend --minutes N | --hours N\n"
+                       "                            oturumu uzatır ya da bu uzunlukta bir oturum başlatır\n"
+                       "  toggle                    hızlı oturumu başlatır ya da durdurur\n"
+                       "  sleep-display             ekranı uyutur, sistemi uyanık tutar\n"
+                       "  studio                    stüdyo penceresini açar\n"
+                       "\n"
+                       "Seçenekler:\n"
+                       "  --headless                tepsi simgesi ve pencere olmadan çalışır\n"
+                       "  --help                    bu yardımı gösterir\n"
+                       "  --version                 sürümü gösterir\n"
+                       "\n"
+                       "Çıkış durumu: 0 tamam, 1 reddedildi, 2 kullanım hatası, 3 çalışan oturum yok,\n"
+                       "4 çalışan Tavigo yok.\n"),
         language);
 }
 
@@ -84,7 +83,8 @@ QString unknownArgument(const QString& argument, QuorLanguage language) {
 
 QString missingValue(const QString& option, QuorLanguage language) {
     return withHelpPointer(
-        quorText(QStringLiteral("%1 needs a value."), QStringLiteral("%1 bir değer ister."), language).arg(option),
+        quorText(QStringLiteral("%1 needs a value."), QStringLiteral("%1 bir değer ister."), language)
+            .arg(option),
         language);
 }
 
@@ -111,17 +111,19 @@ QString oneSpanOnly(QuorLanguage language) {
 }
 
 QString extendNeedsSpan(QuorLanguage language) {
-    return withHelpPointer(quorText(QStringLiteral("extend needs --minutes N or --hours N."),
-                                    QStringLiteral("extend için --minutes N ya da --hours N gerekir."), language),
-                           language);
+    return withHelpPointer(
+        quorText(QStringLiteral("extend needs --minutes N or --hours N."),
+                 QStringLiteral("extend için --minutes N ya da --hours N gerekir."), language),
+        language);
 }
 
 QString startBelowAMinute(QuorLanguage language) {
-    return quorText(QStringLiteral("A session shorter than a minute is refused; use --indefinite to keep the "
-                                   "computer awake until you stop it."),
-                    QStringLiteral("Bir dakikadan kısa oturum reddedildi; bilgisayarı siz durdurana kadar uyanık "
-                                   "tutmak için --indefinite kullanın."),
-                    language);
+    return quorText(
+        QStringLiteral("A session shorter than a minute is refused; use --indefinite to keep the "
+                       "computer awake until you stop it."),
+        QStringLiteral("Bir dakikadan kısa oturum reddedildi; bilgisayarı siz durdurana kadar uyanık "
+                       "tutmak için --indefinite kullanın."),
+        language);
 }
 
 QString extendBelowAMinute(QuorLanguage language) {
@@ -152,7 +154,8 @@ QString noAnswer(const QString& error, QuorLanguage language) {
 }
 
 QString nothingRunning(QuorLanguage language) {
-    return quorText(QStringLiteral("No session is running."), QStringLiteral("Çalışan oturum yok."), language);
+    return quorText(QStringLiteral("No session is running."), QStringLiteral("Çalışan oturum yok."),
+                    language);
 }
 
 }  // namespace tavigo::clienttext

@@ -27,8 +27,9 @@ Result<QDBusMessage, TavigoClientOutcome> callControl(const QDBusConnection& bus
     if (!isDbusPeerRunning(bus, service)) {
         return fail(failure(TavigoExitCode::noInstance, clienttext::notRunning(language)));
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(service, QLatin1StringView(TavigoBusInstance::objectPath),
-                                                       QStringLiteral("com.kelvane.tavigo.Control1"), method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, QLatin1StringView(TavigoBusInstance::objectPath),
+                                       QStringLiteral("com.kelvane.tavigo.Control1"), method);
     call.setArguments(arguments);
     Result<QDBusMessage, QString> reply = callDbusPeer(bus, call);
     if (!reply) {
@@ -46,7 +47,8 @@ struct StatusReply {
 };
 
 Result<StatusReply, TavigoClientOutcome> fetchStatus(const QDBusConnection& bus, QuorLanguage language) {
-    Result<QDBusMessage, TavigoClientOutcome> reply = callControl(bus, QStringLiteral("GetStatus"), {}, language);
+    Result<QDBusMessage, TavigoClientOutcome> reply =
+        callControl(bus, QStringLiteral("GetStatus"), {}, language);
     if (!reply) {
         return fail(reply.error());
     }
@@ -55,7 +57,8 @@ Result<StatusReply, TavigoClientOutcome> fetchStatus(const QDBusConnection& bus,
     JsonResult<TavigoStatus> status =
         document ? fromJson<TavigoStatus>(*document) : JsonResult<TavigoStatus>(fail(document.error()));
     if (!status) {
-        return fail(failure(TavigoExitCode::noInstance, clienttext::noAnswer(status.error().description(), language)));
+        return fail(failure(TavigoExitCode::noInstance,
+                            clienttext::noAnswer(status.error().description(), language)));
     }
     return StatusReply{json, std::move(status).value()};
 }
@@ -74,8 +77,8 @@ TavigoClientOutcome queryTavigoStatus(const QDBusConnection& sessionBus, bool js
     return {reply->status.active ? TavigoExitCode::done : TavigoExitCode::nothingRunning, text, {}};
 }
 
-TavigoClientOutcome runTavigoCommand(const QDBusConnection& sessionBus, const TavigoInvocation::RunCommand& command,
-                                     QuorLanguage language) {
+TavigoClientOutcome runTavigoCommand(const QDBusConnection& sessionBus,
+                                     const TavigoInvocation::RunCommand& command, QuorLanguage language) {
     if (command.needsSession) {
         const Result<StatusReply, TavigoClientOutcome> reply = fetchStatus(sessionBus, language);
         if (!reply) {

@@ -26,7 +26,7 @@ TavigoClientOutcome queryTavigoStatus(const QDBusConnection& sessionBus, bool js
 // A client command as its URL: exits `done` when the instance carried it out, `refused` when it did
 // not take it, `nothingRunning` for a command that needs a session when none runs, and `noInstance`
 // as above.
-TavigoClientOutcome runTavigoCommand(const QDBusConnection& sessionBus, const TavigoInvocation::RunCommand& command,
-                                     QuorLanguage language);
+TavigoClientOutcome runTavigoCommand(const QDBusConnection& sessionBus,
+                                     const TavigoInvocation::RunCommand& command, QuorLanguage language);
 
 }  // namespace tavigo

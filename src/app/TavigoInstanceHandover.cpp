@@ -5,7 +5,8 @@
 
 namespace tavigo {
 
-Result<QDBusMessage, QString> handOverToRunningInstance(const QDBusConnection& sessionBus, const QStringList& urls,
+Result<QDBusMessage, QString> handOverToRunningInstance(const QDBusConnection& sessionBus,
+                                                        const QStringList& urls,
                                                         const TavigoActivation& activation) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1StringView(TavigoBusInstance::serviceName), QLatin1StringView(TavigoBusInstance::objectPath),

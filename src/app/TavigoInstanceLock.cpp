@@ -11,7 +11,8 @@
 
 namespace tavigo {
 
-Result<TavigoInstanceLock, TavigoInstanceLock::Failure> TavigoInstanceLock::acquire(const QString& runtimeDirectory) {
+Result<TavigoInstanceLock, TavigoInstanceLock::Failure> TavigoInstanceLock::acquire(
+    const QString& runtimeDirectory) {
     if (runtimeDirectory.isEmpty()) {
         return fail(Failure::unavailable);
     }

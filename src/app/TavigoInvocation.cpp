@@ -110,8 +110,8 @@ TavigoInvocation commandURL(const QStringList& items, const QString& word, bool 
 
 TavigoInvocation start(const Options& options, QuorLanguage language) {
     QStringList items;
-    const std::variant<QString, Reply> span =
-        readSpan(options, {WakeURLCommand::maximumStartSeconds}, clienttext::startBelowAMinute(language), language);
+    const std::variant<QString, Reply> span = readSpan(options, {WakeURLCommand::maximumStartSeconds},
+                                                       clienttext::startBelowAMinute(language), language);
     if (const Reply* reply = std::get_if<Reply>(&span)) {
         return {*reply};
     }
@@ -148,11 +148,13 @@ TavigoInvocation extend(const Options& options, QuorLanguage language) {
 }
 
 // A client command: its word, then its options.
-std::optional<TavigoInvocation> clientCommand(const QString& word, const QStringList& rest, QuorLanguage language) {
+std::optional<TavigoInvocation> clientCommand(const QString& word, const QStringList& rest,
+                                              QuorLanguage language) {
     static const QHash<QString, OptionNames> commands{
         {QStringLiteral("status"), {{QStringLiteral("json")}, {}}},
         {QStringLiteral("start"),
-         {{QStringLiteral("indefinite")}, {QStringLiteral("minutes"), QStringLiteral("hours"), QStringLiteral("display")}}},
+         {{QStringLiteral("indefinite")},
+          {QStringLiteral("minutes"), QStringLiteral("hours"), QStringLiteral("display")}}},
         {QStringLiteral("extend"), {{}, {QStringLiteral("minutes"), QStringLiteral("hours")}}},
         {QStringLiteral("stop"), {}},
         {QStringLiteral("toggle"), {}},
@@ -205,7 +207,8 @@ TavigoInvocation parseTavigoCommandLine(const QStringList& arguments, QuorLangua
         return {Reply{TavigoExitCode::done, clienttext::version()}};
     }
     if (!arguments.isEmpty()) {
-        if (std::optional<TavigoInvocation> command = clientCommand(arguments.first(), arguments.mid(1), language)) {
+        if (std::optional<TavigoInvocation> command =
+                clientCommand(arguments.first(), arguments.mid(1), language)) {
             return *command;
         }
     }

@@ -52,7 +52,8 @@ QJsonValue JsonCodec<HeldAssertionStatus>::write(const HeldAssertionStatus& stat
     };
 }
 
-JsonResult<HeldAssertionStatus> JsonCodec<HeldAssertionStatus>::read(const QJsonValue& json, const QString& path) {
+JsonResult<HeldAssertionStatus> JsonCodec<HeldAssertionStatus>::read(const QJsonValue& json,
+                                                                     const QString& path) {
     JsonObjectReader reader(json, path);
     return reader.finish(HeldAssertionStatus{
         reader.required<bool>(u"displayAssertionActive"),

@@ -53,8 +53,8 @@ QString heldInhibitors(const HeldAssertionStatus& held, QuorLanguage language) {
 }  // namespace
 
 QString tavigoStatusText(const TavigoStatus& status, QuorLanguage language) {
-    QStringList lines{line(QStringLiteral("Session"), QStringLiteral("Oturum"), language,
-                           sessionState(status, language))};
+    QStringList lines{
+        line(QStringLiteral("Session"), QStringLiteral("Oturum"), language, sessionState(status, language))};
     if (status.mode) {
         lines << line(QStringLiteral("Mode"), QStringLiteral("Mod"), language, status.mode->kindKey());
     }
@@ -63,7 +63,8 @@ QString tavigoStatusText(const TavigoStatus& status, QuorLanguage language) {
                       WakeSessionEngine::originLabel(*status.origin));
     }
     if (status.startedAt) {
-        lines << line(QStringLiteral("Started"), QStringLiteral("Başlangıç"), language, localTime(*status.startedAt));
+        lines << line(QStringLiteral("Started"), QStringLiteral("Başlangıç"), language,
+                      localTime(*status.startedAt));
     }
     if (status.endsAt) {
         lines << line(QStringLiteral("Ends"), QStringLiteral("Bitiş"), language, localTime(*status.endsAt));

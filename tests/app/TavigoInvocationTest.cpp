@@ -48,11 +48,13 @@ TEST(TavigoInvocationTest, ClientOptionsBecomeTheUrlsThatMeanTheSameCommand) {
         command({"start", "--hours", "100"}, "tavigo://start?hours=72", duration(72 * kHour)),
         command({"start", "--minutes", "99999999999999999999999"}, "tavigo://start?minutes=4320",
                 duration(72 * kHour)),
-        command({"extend", "--minutes", "15"}, "tavigo://extend?minutes=15", WakeURLCommand::extend(15 * kMinute)),
+        command({"extend", "--minutes", "15"}, "tavigo://extend?minutes=15",
+                WakeURLCommand::extend(15 * kMinute)),
         command({"extend", "--hours=1"}, "tavigo://extend?hours=1", WakeURLCommand::extend(kHour)),
         // Capped at 48 hours, as the URL grammar caps an extension.
         command({"extend", "--hours", "100"}, "tavigo://extend?hours=48", WakeURLCommand::extend(48 * kHour)),
-        command({"extend", "--minutes", "5000"}, "tavigo://extend?minutes=2880", WakeURLCommand::extend(48 * kHour)),
+        command({"extend", "--minutes", "5000"}, "tavigo://extend?minutes=2880",
+                WakeURLCommand::extend(48 * kHour)),
         command({"stop"}, "tavigo://stop", WakeURLCommand::stop()),
         command({"toggle"}, "tavigo://toggle", WakeURLCommand::toggle()),
         command({"sleep-display"}, "tavigo://sleep-display", WakeURLCommand::sleepDisplay()),
@@ -102,7 +104,8 @@ TEST(TavigoInvocationTest, ClientOptionsBecomeTheUrlsThatMeanTheSameCommand) {
 
 TEST(TavigoInvocationTest, StatusAndLaunchesAreReadApartFromCommands) {
     EXPECT_EQ(parseTavigoCommandLine({}, QuorLanguage::en), TavigoInvocation{Launch{}});
-    EXPECT_EQ(parseTavigoCommandLine({"status"}, QuorLanguage::en), TavigoInvocation{TavigoInvocation::QueryStatus{}});
+    EXPECT_EQ(parseTavigoCommandLine({"status"}, QuorLanguage::en),
+              TavigoInvocation{TavigoInvocation::QueryStatus{}});
     EXPECT_EQ(parseTavigoCommandLine({"status", "--json"}, QuorLanguage::en),
               TavigoInvocation{TavigoInvocation::QueryStatus{true}});
     // URLs keep their order and their text, percent-encoded command words included.

@@ -31,8 +31,9 @@ QJsonObject jsonObject(const TavigoStatus& status) {
 TEST(TavigoStatusTest, NoSessionWritesEveryKeyWithNullsWhereNothingApplies) {
     const TavigoStatus status = makeTavigoStatus({.isScreenLocked = true}, kStart, kVersion);
     const QJsonObject json = jsonObject(status);
-    EXPECT_EQ(json.keys(), (QStringList{"active", "assertions", "awake", "closedDisplay", "endsAt", "mode", "origin",
-                                        "policy", "remainingSeconds", "screenLocked", "startedAt", "version"}));
+    EXPECT_EQ(json.keys(),
+              (QStringList{"active", "assertions", "awake", "closedDisplay", "endsAt", "mode", "origin",
+                           "policy", "remainingSeconds", "screenLocked", "startedAt", "version"}));
     EXPECT_EQ(json.value("active"), false);
     EXPECT_EQ(json.value("screenLocked"), true);
     EXPECT_EQ(json.value("version"), "0.1.0");
@@ -60,11 +61,10 @@ TEST(TavigoStatusTest, ARunningSessionIsWrittenInTheStoredFormsWithWholeSecondsL
     EXPECT_EQ(json.value("mode"), toJson(WakeSessionMode::duration(1800)));
     EXPECT_EQ(json.value("origin"), toJson(WakeSessionOrigin::manual()));
     EXPECT_EQ(json.value("policy"), toJson(WakePowerPolicy::fullAwake));
-    EXPECT_EQ(json.value("assertions").toObject(),
-              (QJsonObject{{"displayAssertionActive", true},
-                           {"systemAssertionActive", true},
-                           {"closedDisplayAssertionActive", false},
-                           {"processActivityActive", false}}));
+    EXPECT_EQ(json.value("assertions").toObject(), (QJsonObject{{"displayAssertionActive", true},
+                                                                {"systemAssertionActive", true},
+                                                                {"closedDisplayAssertionActive", false},
+                                                                {"processActivityActive", false}}));
 
     // What a client reads back is what was written.
     const JsonResult<QJsonValue> document = parseJson(tavigoStatusJson(status));

@@ -14,14 +14,14 @@ const QDateTime kStart = QDateTime(QDate(2026, 3, 1), QTime(8, 0), QTimeZone::ut
 const QuorAppVersion kVersion{"0.1.0", "7"};
 
 ActiveWakeSession halfHourSession() {
-    return ActiveWakeSession{
-        .id = QUuid::fromString(QStringLiteral("6F1C2D3E-4A5B-4C6D-8E9F-0A1B2C3D4E5F")),
-        .mode = WakeSessionMode::duration(1800),
-        .policy = WakePowerPolicy::fullAwake,
-        .origin = WakeSessionOrigin::manual(),
-        .startedAt = kStart,
-        .endsAt = kStart.addSecs(1800),
-    };
+    ActiveWakeSession session;
+    session.id = QUuid::fromString(QStringLiteral("6F1C2D3E-4A5B-4C6D-8E9F-0A1B2C3D4E5F"));
+    session.mode = WakeSessionMode::duration(1800);
+    session.policy = WakePowerPolicy::fullAwake;
+    session.origin = WakeSessionOrigin::manual();
+    session.startedAt = kStart;
+    session.endsAt = kStart.addSecs(1800);
+    return session;
 }
 
 QJsonObject jsonObject(const TavigoStatus& status) {
@@ -29,7 +29,9 @@ QJsonObject jsonObject(const TavigoStatus& status) {
 }
 
 TEST(TavigoStatusTest, NoSessionWritesEveryKeyWithNullsWhereNothingApplies) {
-    const TavigoStatus status = makeTavigoStatus({.isScreenLocked = true}, kStart, kVersion);
+    TavigoStatusSource source;
+    source.isScreenLocked = true;
+    const TavigoStatus status = makeTavigoStatus(source, kStart, kVersion);
     const QJsonObject json = jsonObject(status);
     EXPECT_EQ(json.keys(),
               (QStringList{"active", "assertions", "awake", "closedDisplay", "endsAt", "mode", "origin",
@@ -43,11 +45,11 @@ TEST(TavigoStatusTest, NoSessionWritesEveryKeyWithNullsWhereNothingApplies) {
 }
 
 TEST(TavigoStatusTest, ARunningSessionIsWrittenInTheStoredFormsWithWholeSecondsLeftRoundedUp) {
-    TavigoStatusSource source{
-        .activeSession = halfHourSession(),
-        .isAwake = true,
-        .assertionStatus = {.displayAssertionActive = true, .systemAssertionActive = true},
-    };
+    TavigoStatusSource source;
+    source.activeSession = halfHourSession();
+    source.isAwake = true;
+    source.assertionStatus.displayAssertionActive = true;
+    source.assertionStatus.systemAssertionActive = true;
     const TavigoStatus status = makeTavigoStatus(source, kStart.addMSecs(500), kVersion);
     EXPECT_EQ(status.remainingSeconds, 1800);
     EXPECT_EQ(makeTavigoStatus(source, kStart.addSecs(1800), kVersion).remainingSeconds, 0);
@@ -76,7 +78,9 @@ TEST(TavigoStatusTest, ASessionWithoutPlannedEndHasNoRemainingTime) {
     ActiveWakeSession session = halfHourSession();
     session.mode = WakeSessionMode::indefinitely();
     session.endsAt.reset();
-    const TavigoStatus status = makeTavigoStatus({.activeSession = session}, kStart, kVersion);
+    TavigoStatusSource source;
+    source.activeSession = session;
+    const TavigoStatus status = makeTavigoStatus(source, kStart, kVersion);
     EXPECT_TRUE(status.active);
     EXPECT_FALSE(status.awake);
     EXPECT_EQ(status.remainingSeconds, std::nullopt);

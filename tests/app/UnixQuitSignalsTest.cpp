@@ -1,33 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <csignal>
 #include <vector>
 
+#include "TestEventLoop.h"
 #include "app/UnixQuitSignals.h"
 
 namespace tavigo {
 namespace {
 
-void ensureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "tavigo_app_tests";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
-}
-
+// Lets the event loop run, as the GUI thread would.
 void runEventLoop(int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    testing::runEventLoopUntil([] { return false; }, milliseconds);
 }
 
 TEST(UnixQuitSignalsTest, TheFirstOfManySignalsAsksOnceToQuitOnTheEventLoop) {
-    ensureApplication();
+    testing::testApplication();
     UnixQuitSignals quitSignals;
     ASSERT_TRUE(quitSignals.isInstalled());
     std::vector<int> requests;
@@ -45,7 +33,7 @@ TEST(UnixQuitSignalsTest, TheFirstOfManySignalsAsksOnceToQuitOnTheEventLoop) {
 }
 
 TEST(UnixQuitSignalsTest, OnlyOneInstanceAtATimeAndTheOldHandlersReturn) {
-    ensureApplication();
+    testing::testApplication();
     {
         UnixQuitSignals first;
         UnixQuitSignals second;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTimeZone>
 #include <QUuid>
 #include <future>
 
 #include "PrivateDbusDaemon.h"
+#include "TestEventLoop.h"
 #include "app/TavigoBusInstance.h"
 #include "app/TavigoControlClient.h"
 #include "app/TavigoInstanceHandover.h"
@@ -17,31 +17,15 @@ namespace tavigo {
 namespace {
 
 using testing::PrivateDbusDaemon;
-
-void ensureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "tavigo_app_dbus_tests";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
-}
-
-template <class Condition>
-bool waitUntil(Condition done) {
-    const QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
+using testing::runEventLoopUntil;
+using testing::testApplication;
 
 // Runs a blocking client call on another thread while this one serves the instance, as a second
 // process would.
 template <class Call>
 auto fromAnotherProcess(Call call) {
     auto result = std::async(std::launch::async, call);
-    waitUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    runEventLoopUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     return result.get();
 }
 
@@ -50,9 +34,11 @@ QString statusJson(bool active) {
     const QDateTime started = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
     TavigoStatusSource source;
     if (active) {
-        source.activeSession = ActiveWakeSession{.mode = WakeSessionMode::indefinitely(),
-                                                 .origin = WakeSessionOrigin::manual(),
-                                                 .startedAt = started};
+        ActiveWakeSession session;
+        session.mode = WakeSessionMode::indefinitely();
+        session.origin = WakeSessionOrigin::manual();
+        session.startedAt = started;
+        source.activeSession = session;
         source.isAwake = true;
     }
     return QString::fromUtf8(tavigoStatusJson(makeTavigoStatus(source, started, {"0.1.0", "1"})));
@@ -76,7 +62,7 @@ class StatusChangedCounter : public QObject {
 class TavigoBusInstanceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ensureApplication();
+        testApplication();
         ASSERT_TRUE(sessionBus.isRunning()) << sessionBus.failure().toStdString();
     }
 
@@ -232,9 +218,9 @@ TEST_F(TavigoBusInstanceTest, StatusChangesInOneTurnAreAnnouncedOnce) {
     owner->control().announceStatusChange();
     owner->control().announceStatusChange();
     owner->control().announceStatusChange();
-    ASSERT_TRUE(waitUntil([&] { return counter.count > 0; }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return counter.count > 0; }));
     owner->control().announceStatusChange();
-    ASSERT_TRUE(waitUntil([&] { return counter.count > 1; }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return counter.count > 1; }));
     EXPECT_EQ(counter.count, 2);
     EXPECT_EQ(counter.last, statusJson(true));
 }

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QUuid>
 #include <vector>
 
 #include "DbusMockService.h"
 #include "PrivateDbusDaemon.h"
+#include "TestEventLoop.h"
 #include "platform/session/ScreenLockObserver.h"
 #include "platform/session/SystemWakeWatcher.h"
 
@@ -16,40 +16,19 @@ namespace {
 
 using testing::DbusMockService;
 using testing::PrivateDbusDaemon;
+using testing::runEventLoopUntil;
+using testing::testApplication;
 
 const QString kSessionPath = QStringLiteral("/org/freedesktop/login1/session/c1");
-
-// D-Bus signals reach their receivers through the event loop of an application object.
-void ensureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "tavigo_platform_dbus_tests";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
-}
 
 QDBusConnection connectTo(const PrivateDbusDaemon& daemon) {
     return QDBusConnection::connectToBus(daemon.address(),
                                          QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
-// Runs the event loop until `done` holds or five seconds have passed.
-template <class Condition>
-bool waitUntil(Condition done) {
-    const QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
-
 // Lets queued deliveries that are already on their way arrive.
 void drainEvents() {
-    const QDeadlineTimer deadline(300);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    runEventLoopUntil([] { return false; }, 300);
 }
 
 // Every value an observer reported, in order.
@@ -64,7 +43,7 @@ struct LockReports {
 class LoginSessionWatchersTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ensureApplication();
+        testApplication();
         ASSERT_TRUE(systemBus.isRunning()) << systemBus.failure().toStdString();
         ASSERT_TRUE(sessionBus.isRunning()) << sessionBus.failure().toStdString();
     }
@@ -132,12 +111,12 @@ TEST_F(LoginSessionWatchersTest, EachLockedHintChangeIsReportedOnceAndRepeatsAre
     setLockedHint(true);
     setLockedHint(false);
     // Signals keep their order on the bus, so a repeated "locked" would arrive before the unlock.
-    ASSERT_TRUE(waitUntil([&] { return !reports.values.empty() && !reports.values.back(); }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return !reports.values.empty() && !reports.values.back(); }));
     EXPECT_EQ(reports.values, (std::vector<bool>{true, false}));
     EXPECT_FALSE(observer.isLocked());
 
     setLockedHint(true);
-    ASSERT_TRUE(waitUntil([&] { return reports.values.size() == 3; }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return reports.values.size() == 3; }));
     EXPECT_TRUE(observer.isLocked());
 }
 
@@ -149,7 +128,7 @@ TEST_F(LoginSessionWatchersTest, ASessionLockedBeforeTheStartReadsLockedWithoutA
     EXPECT_TRUE(observer.isLocked());
 
     setLockedHint(false);
-    ASSERT_TRUE(waitUntil([&] { return !reports.values.empty(); }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return !reports.values.empty(); }));
     EXPECT_EQ(reports.values, (std::vector<bool>{false}));
 }
 
@@ -165,7 +144,7 @@ TEST_F(LoginSessionWatchersTest, WithoutASessionIdLogindIsAskedForTheSessionOfTh
     ASSERT_EQ(observer.source(), ScreenLockObserver::Source::lockedHint);
 
     setLockedHint(true);
-    ASSERT_TRUE(waitUntil([&] { return !reports.values.empty(); }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return !reports.values.empty(); }));
     EXPECT_EQ(reports.values, (std::vector<bool>{true}));
 }
 
@@ -181,7 +160,7 @@ TEST_F(LoginSessionWatchersTest, WithoutLogindTheScreenSaverDecides) {
     emitActiveChanged(false);
     emitActiveChanged(true);
     // In order on the bus: the last report is the final "locked", whatever came before it.
-    ASSERT_TRUE(waitUntil([&] { return reports.values.size() >= 2 && reports.values.back(); }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return reports.values.size() >= 2 && reports.values.back(); }));
     EXPECT_EQ(reports.values, (std::vector<bool>{false, true}));
 }
 
@@ -203,7 +182,7 @@ TEST_F(LoginSessionWatchersTest, ASessionWithoutALockedHintIsFollowedThroughItsL
     callSession(path, QStringLiteral("Lock"));
     callSession(path, QStringLiteral("Lock"));
     callSession(path, QStringLiteral("Unlock"));
-    ASSERT_TRUE(waitUntil([&] { return !reports.values.empty() && !reports.values.back(); }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return !reports.values.empty() && !reports.values.back(); }));
     EXPECT_EQ(reports.values, (std::vector<bool>{true, false}));
 }
 
@@ -230,7 +209,7 @@ TEST_F(LoginSessionWatchersTest, EachResumeIsReportedOnceAndASuspendNotAtAll) {
     announce("False");
     announce("True");
     announce("False");
-    ASSERT_TRUE(waitUntil([&] { return wakes >= 2; }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return wakes >= 2; }));
     drainEvents();
     EXPECT_EQ(wakes, 2);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <QUuid>
 #include <future>
@@ -223,6 +224,31 @@ TEST_F(TavigoBusInstanceTest, StatusChangesInOneTurnAreAnnouncedOnce) {
     ASSERT_TRUE(runEventLoopUntil([&] { return counter.count > 1; }));
     EXPECT_EQ(counter.count, 2);
     EXPECT_EQ(counter.last, statusJson(true));
+}
+
+TEST_F(TavigoBusInstanceTest, TheObjectOffersBothInterfacesWithTheirStandardSignatures) {
+    auto owner = TavigoBusInstance::claim(connect());
+    ASSERT_NE(owner, nullptr);
+    const QDBusConnection client = connect();
+    const QDBusMessage reply = fromAnotherProcess([&] {
+        return client.call(QDBusMessage::createMethodCall("com.kelvane.tavigo", "/com/kelvane/tavigo",
+                                                          "org.freedesktop.DBus.Introspectable",
+                                                          "Introspect"));
+    });
+    QString xml = reply.arguments().value(0).toString();
+    xml.remove(QRegularExpression(QStringLiteral("\\s+")));
+    xml.remove(QRegularExpression(QStringLiteral("<annotation[^>]*/>")));  // Qt's own type notes
+    for (
+        const char* expected : {
+            R"(<methodname="Activate"><argname="platformData"type="a{sv}"direction="in"/></method>)",
+            R"(<methodname="Open"><argname="uris"type="as"direction="in"/><argname="platformData"type="a{sv}"direction="in"/></method>)",
+            R"(<methodname="ActivateAction"><argname="actionName"type="s"direction="in"/><argname="parameter"type="av"direction="in"/><argname="platformData"type="a{sv}"direction="in"/></method>)",
+            R"(<signalname="StatusChanged"><argname="status"type="s"direction="out"/></signal>)",
+            R"(<methodname="GetStatus"><argtype="s"direction="out"/></method>)",
+            R"(<methodname="Run"><argtype="b"direction="out"/><argname="url"type="s"direction="in"/></method>)",
+        }) {
+        EXPECT_TRUE(xml.contains(QLatin1String(expected))) << expected << "\n" << xml.toStdString();
+    }
 }
 
 }  // namespace

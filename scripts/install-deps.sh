@@ -13,7 +13,9 @@ packages=(
   # platform libraries
   libsystemd-dev libudev-dev libxcb1-dev libxcb-screensaver0-dev libxcb-xtest0-dev libxcb-dpms0-dev
   libxcb-xkb-dev
-  libpulse-dev
+  libpulse-dev libcanberra-dev
+  # run time: the sound theme the controller plays
+  sound-theme-freedesktop
   # real peers the tests talk to
   dbus dbus-x11 python3-dbusmock systemd xvfb xdotool x11-xserver-utils sudo pkexec
   # checks of shipped files

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include "ControllerRig.h"
 #include "controller/WakeStudioTexts.h"
@@ -39,16 +39,18 @@ TEST(WakeStudioSessionControlTest, QuickToggleLastsTheQuickDurationOfAtLeastAMin
         WakeSessionMode mode;
         std::optional<qint64> endsAfterSeconds;
     };
-    for (const Case& c : {Case{30, WakeSessionMode::duration(60), 60}, Case{0, WakeSessionMode::indefinitely(), {}},
-                          Case{5400, WakeSessionMode::duration(5400), 5400}}) {
+    for (const Case& c :
+         {Case{30, WakeSessionMode::duration(60), 60}, Case{0, WakeSessionMode::indefinitely(), {}},
+          Case{5400, WakeSessionMode::duration(5400), 5400}}) {
         ControllerRig rig;
         rig.writeSettings([&](WakeSettings& s) { s.defaultQuickDurationSeconds = c.setting; });
         auto& vm = rig.make();
         vm.toggleQuickAwake();
         ASSERT_TRUE(vm.activeSession());
         EXPECT_EQ(vm.activeSession()->mode, c.mode) << c.setting;
-        EXPECT_EQ(vm.activeSession()->endsAt, c.endsAfterSeconds ? std::optional(rig.clock->now().addSecs(*c.endsAfterSeconds))
-                                                                  : std::nullopt);
+        EXPECT_EQ(
+            vm.activeSession()->endsAt,
+            c.endsAfterSeconds ? std::optional(rig.clock->now().addSecs(*c.endsAfterSeconds)) : std::nullopt);
         EXPECT_EQ(vm.activeSession()->origin, Origin::manual());
     }
 }
@@ -82,7 +84,8 @@ TEST(WakeStudioSessionControlTest, AStopForAnyOtherReasonNeverSnoozes) {
     ControllerRig rig;
     rig.writeSettings([](WakeSettings& s) { s.manualStopTriggerSnoozeMinutes = 30; });
     auto& vm = rig.make();
-    vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, Origin::trigger(QUuid::createUuid(), "Desk"));
+    vm.startSession(WakeSessionMode::indefinitely(), std::nullopt,
+                    Origin::trigger(QUuid::createUuid(), "Desk"));
     vm.stopSession(WakeEndReason::triggerDeactivated);
     EXPECT_TRUE(vm.snoozedTriggerUntil().isEmpty());
 }
@@ -113,7 +116,8 @@ TEST(WakeStudioSessionControlTest, ReplacingASessionRecordsItQuietlyAndLeavesThe
     auto& vm = rig.make();
     vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, Origin::manual());
     rig.advance(30);
-    vm.startSession(WakeSessionMode::duration(600), std::nullopt, Origin::trigger(QUuid::createUuid(), "Desk"));
+    vm.startSession(WakeSessionMode::duration(600), std::nullopt,
+                    Origin::trigger(QUuid::createUuid(), "Desk"));
     ASSERT_EQ(vm.history().size(), 1u);
     EXPECT_EQ(vm.history().front().endReason, WakeEndReason::replacedByNewSession);
     EXPECT_EQ(rig.storedState().history, vm.history());
@@ -147,14 +151,16 @@ TEST(WakeStudioSessionControlTest, EndFeedbackFollowsTheReason) {
         {WakeEndReason::watchedFileSettled, "Watched file finished updating", false, finished},
         {WakeEndReason::batteryGuardrail, "Battery safety cutoff reached — sleep restored", true, safety},
         {WakeEndReason::chargerDisconnectedClamshell,
-         "Charger unplugged — Closed-Display Mode cancelled immediately for bag/thermal safety", true, safety},
+         "Charger unplugged — Closed-Display Mode cancelled immediately for bag/thermal safety", true,
+         safety},
         {WakeEndReason::triggerDeactivated, std::nullopt, false, QStringLiteral("Smart Trigger Ended")},
         {WakeEndReason::appTerminating, std::nullopt, false, std::nullopt},
     };
     for (const Case& c : cases) {
         ControllerRig rig;
         auto& vm = rig.make();
-        vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, Origin::trigger(QUuid::createUuid(), "R"));
+        vm.startSession(WakeSessionMode::indefinitely(), std::nullopt,
+                        Origin::trigger(QUuid::createUuid(), "R"));
         rig.notifier->posted.clear();
         rig.advance(5);
         vm.stopSession(c.reason);
@@ -221,7 +227,8 @@ TEST(WakeStudioSessionControlTest, AMissingWatchedFileStartsNothing) {
     auto& vm = rig.make();
     vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, Origin::manual());
     const auto running = vm.activeSession();
-    vm.startSession(WakeSessionMode::whileFileActive(rig.path("missing.bin"), 30), std::nullopt, Origin::manual());
+    vm.startSession(WakeSessionMode::whileFileActive(rig.path("missing.bin"), 30), std::nullopt,
+                    Origin::manual());
     EXPECT_EQ(vm.activeSession(), running);
     EXPECT_EQ(vm.toastMessage(), QStringLiteral("Selected file does not exist."));
     EXPECT_TRUE(vm.toastIsError());
@@ -389,7 +396,8 @@ TEST(WakeStudioSessionControlTest, LaunchAtLoginShowsTheRealStateAndAFailureToas
     blocker.close();
     vm.setLaunchAtLogin(true);
     EXPECT_FALSE(vm.launchAtLogin());
-    EXPECT_EQ(vm.toastMessage(), QStringLiteral("Make ~/.config/autostart writable to manage Launch at Login"));
+    EXPECT_EQ(vm.toastMessage(),
+              QStringLiteral("Make ~/.config/autostart writable to manage Launch at Login"));
     EXPECT_TRUE(vm.toastIsError());
 }
 

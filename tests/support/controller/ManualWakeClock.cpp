@@ -72,6 +72,10 @@ void ManualWakeClock::advance(double seconds) {
     state_->now = target;
 }
 
+void ManualWakeClock::suspend(double seconds) {
+    state_->now = state_->now.addMSecs(toMs(seconds));
+}
+
 double ManualWakeClock::repeatingInterval() const {
     double interval = 0;
     int count = 0;

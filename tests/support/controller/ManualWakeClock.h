@@ -22,6 +22,9 @@ class ManualWakeClock final : public WakeClock {
                                                             std::function<void()> fire) override;
 
     void advance(double seconds);
+    // Moves time forward without firing anything, as a suspended machine's clock does; timers that
+    // fell due fire at the next `advance`.
+    void suspend(double seconds);
     // How many timers are running.
     [[nodiscard]] int timerCount() const { return static_cast<int>(state_->timers.size()); }
     // The interval of the one repeating timer; 0 when there is none or several.

@@ -4,12 +4,18 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "ControllerFakes.h"
 #include "ManualWakeClock.h"
 #include "controller/WakeStudioViewModel.h"
 #include "core/store/WakePersistedState.h"
 #include "kit/localization/QuorLanguagePreference.h"
+
+// Test failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace tavigo::testing {
 
@@ -32,6 +38,8 @@ class ControllerRig {
     // Builds the controller (once) on the fakes.
     WakeStudioViewModel& make();
     WakeStudioViewModel& vm() { return *controller_; }
+    // Destroys the controller and with it the fakes it owns.
+    void destroy() { controller_.reset(); }
     // Builds the controller with the real wall clock instead of the manual one.
     WakeStudioViewModel& makeWithClock(std::unique_ptr<WakeClock> realClock);
 

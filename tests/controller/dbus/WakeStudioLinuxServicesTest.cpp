@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include "ControllerFakes.h"
+#include "ControllerRig.h"
+#include "DbusMockService.h"
+#include "PrivateDbusDaemon.h"
+#include "controller/WakeStudioViewModel.h"
+#include "controller/linux/FreedesktopNotifier.h"
+#include "controller/linux/LinuxWakeServices.h"
+#include "kit/localization/QuorLocalizationStore.h"
+#include "platform/dbus/LogindInhibitorList.h"
+
+namespace tavigo::testing {
+namespace {
+
+const QString kMachine = QStringLiteral(TAVIGO_TEST_FIXTURES "/machines/laptop-charging");
+const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+
+// Processes events until `condition` holds or ten seconds have passed.
+bool waitUntil(const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(10000);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// The controller on the real Linux services: logind (python-dbusmock's template, which hands out real
+// inhibitor descriptors) on a private system bus, a notification daemon on a private session bus,
+// the sysfs and procfs of a charging laptop, and the state file and log in a temporary folder.
+class WakeStudioLinuxServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testApplication();
+        ASSERT_TRUE(system_.isRunning()) << system_.failure().toStdString();
+        ASSERT_TRUE(session_.isRunning()) << session_.failure().toStdString();
+        logind_.emplace(
+            DbusMockService::fromTemplate(system_.address(), true, "logind", "org.freedesktop.login1"));
+        ASSERT_TRUE(logind_->isReady()) << logind_->failure().toStdString();
+    }
+
+    void TearDown() override {
+        controller_.reset();
+        QDBusConnection::disconnectFromBus(connectionName_);
+        QDBusConnection::disconnectFromBus(connectionName_ + "-session");
+    }
+
+    // `capabilities` are those the notification daemon announces.
+    void startNotifications(const QString& capabilities) {
+        notifications_.emplace(DbusMockService::fromTemplate(session_.address(), false, "notification_daemon",
+                                                             FreedesktopNotifier::service,
+                                                             "{\"capabilities\": \"" + capabilities + "\"}"));
+        ASSERT_TRUE(notifications_->isReady()) << notifications_->failure().toStdString();
+    }
+
+    WakeStudioViewModel& make(const std::function<void(WakeSettings&)>& settings = [](WakeSettings&) {}) {
+        WakePersistedState state = WakePersistedState::defaults(false);
+        settings(state.settings);
+        QDir().mkpath(folder_.filePath("state"));
+        QFile file(folder_.filePath("state/state.json"));
+        file.open(QIODevice::WriteOnly);
+        file.write(state.toFileText());
+        file.close();
+
+        logger_ = std::make_unique<QuorAppLogger>("Tavigo", folder_.filePath("logs"));
+        language_ = std::make_unique<QuorLanguagePreference>(QuorLocalizationStore::shared(),
+                                                             folder_.filePath("settings.ini"));
+        language_->setCurrent(QuorLanguage::en);
+        LinuxWakeServiceSetup setup{
+            .installer = ClamshellAuthorizationInstaller(
+                folder_.filePath("libexec/helper"), folder_.filePath("run"), folder_.filePath("sudoers")),
+            .logger = logger_.get()};
+        setup.roots.sysfsRoot = kMachine + "/sys";
+        setup.roots.procfsRoot = kMachine + "/proc";
+        setup.roots.systemBus = QDBusConnection::connectToBus(system_.address(), connectionName_);
+        setup.roots.sessionBus =
+            QDBusConnection::connectToBus(session_.address(), connectionName_ + "-session");
+        setup.roots.x11DisplayName.clear();
+        setup.roots.pulseServer = folder_.filePath("no-sound-server");
+        setup.roots.applicationFolders.clear();
+        WakeStudioServices services = makeLinuxWakeServices(std::move(setup));
+        services.stateFilePath = folder_.filePath("state/state.json");
+        services.languagePreference = language_.get();
+        services.calendar = WakeCalendar(QTimeZone::utc());
+        auto lock = std::make_unique<FakeScreenLockSource>();
+        screenLock_ = lock.get();
+        services.screenLock = std::move(lock);
+        controller_ = std::make_unique<WakeStudioViewModel>(std::move(services));
+        return *controller_;
+    }
+
+    // The blocking inhibitors Tavigo holds in logind, "what" of each, sorted.
+    QStringList tavigoBlocks() const {
+        const auto listed =
+            listLogindInhibitors(QDBusConnection::connectToBus(system_.address(), connectionName_));
+        QStringList whats;
+        for (const LogindInhibitorRecord& record : listed ? *listed : std::vector<LogindInhibitorRecord>{}) {
+            if (record.who == QLatin1String("Tavigo") && record.mode == QLatin1String("block")) {
+                whats << record.what;
+            }
+        }
+        whats.sort();
+        return whats;
+    }
+
+    // The (summary, body) of every notification the daemon received.
+    std::vector<std::pair<QString, QString>> notificationsReceived() const {
+        QString output;
+        notifications_->runControlScript(kNotificationsPath,
+                                         "for _, args in mock.GetMethodCalls('Notify'):\n"
+                                         "    print(repr((str(args[0]), str(args[3]), str(args[4]))))\n",
+                                         &output);
+        std::vector<std::pair<QString, QString>> received;
+        for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+            // ('Tavigo', 'summary', 'body'): the texts hold no quotes in these tests.
+            const QStringList parts = line.mid(2, line.size() - 4).split(QStringLiteral("', '"));
+            if (parts.size() == 3 && parts[0] == QLatin1String("Tavigo")) {
+                received.emplace_back(parts[1], parts[2]);
+            }
+        }
+        return received;
+    }
+
+    QTemporaryDir folder_;
+    PrivateDbusDaemon system_{PrivateDbusDaemon::Kind::system};
+    PrivateDbusDaemon session_{PrivateDbusDaemon::Kind::session};
+    std::optional<DbusMockService> logind_;
+    std::optional<DbusMockService> notifications_;
+    const QString connectionName_ = QUuid::createUuid().toString();
+    std::unique_ptr<QuorAppLogger> logger_;
+    std::unique_ptr<QuorLanguagePreference> language_;
+    FakeScreenLockSource* screenLock_{};
+    std::unique_ptr<WakeStudioViewModel> controller_;
+};
+
+TEST_F(WakeStudioLinuxServicesTest, ASessionHoldsLogindInhibitorsUntilItStopsOrTheScreenLocks) {
+    auto& vm = make([](WakeSettings& s) { s.pauseSessionWhenScreenLocked = true; });
+    EXPECT_TRUE(vm.environment().power.hasBattery) << "the fixture laptop was sampled";
+    EXPECT_TRUE(tavigoBlocks().isEmpty());
+
+    vm.startSession(WakeSessionMode::indefinitely(), WakePowerPolicy::fullAwake, WakeSessionOrigin::manual());
+    const QStringList held{"idle", "sleep:idle"};
+    EXPECT_TRUE(waitUntil([&] { return tavigoBlocks() == held; })) << tavigoBlocks().join(", ").toStdString();
+    EXPECT_TRUE(vm.assertionStatus().displayAssertionActive);
+
+    screenLock_->report(true);
+    EXPECT_TRUE(waitUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on a lock pause";
+    screenLock_->report(false);
+    EXPECT_TRUE(waitUntil([&] { return tavigoBlocks() == held; })) << "taken again on unlock";
+
+    QThread::msleep(1100);  // long enough to be recorded
+    vm.stopSession(WakeEndReason::manualStop);
+    EXPECT_TRUE(waitUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on stop";
+    EXPECT_FALSE(vm.assertionStatus().isAnyActive());
+
+    QFile file(folder_.filePath("state/state.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto stored = WakePersistedState::fromFileText(file.readAll());
+    ASSERT_TRUE(stored.ok());
+    ASSERT_EQ(stored->history.size(), 1u);
+    EXPECT_EQ(stored->history.front().endReason, WakeEndReason::manualStop);
+    EXPECT_EQ(stored->history.front().originLabel, QStringLiteral("Manual"));
+}
+
+TEST_F(WakeStudioLinuxServicesTest, TheNotificationDaemonReceivesTitlesAndEscapedBodies) {
+    startNotifications("body body-markup");
+    auto& vm = make();
+    vm.startSession(WakeSessionMode::indefinitely(), std::nullopt,
+                    WakeSessionOrigin::trigger(QUuid::createUuid(), "Desk <b>&</b>"));
+    vm.stopSession(WakeEndReason::triggerDeactivated);
+    const std::vector<std::pair<QString, QString>> expected{
+        {"Smart Trigger Activated", "Desk &lt;b&gt;&amp;&lt;/b&gt; · Indefinitely"},
+        {"Smart Trigger Ended", "Trigger conditions no longer match"}};
+    EXPECT_TRUE(waitUntil([&] { return notificationsReceived() == expected; }));
+    EXPECT_EQ(notificationsReceived(), expected);
+}
+
+TEST_F(WakeStudioLinuxServicesTest, BodiesStayPlainForADaemonWithoutMarkup) {
+    startNotifications("body");
+    auto& vm = make();
+    vm.startSession(WakeSessionMode::indefinitely(), std::nullopt,
+                    WakeSessionOrigin::trigger(QUuid::createUuid(), "Fish & Chips"));
+    const std::vector<std::pair<QString, QString>> expected{
+        {"Smart Trigger Activated", "Fish & Chips · Indefinitely"}};
+    EXPECT_TRUE(waitUntil([&] { return notificationsReceived() == expected; }));
+    EXPECT_EQ(notificationsReceived(), expected);
+}
+
+}  // namespace
+}  // namespace tavigo::testing

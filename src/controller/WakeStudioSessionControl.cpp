@@ -298,7 +298,7 @@ void WakeStudioViewModel::updateTrigger(const WakeTriggerRule& rule) {
     }
     *found = rule;
     replaceTriggers(std::move(triggers));
-    clearTriggerSnooze(rule.id);
+    removeSnooze(rule.id);
     persist();
     evaluateTriggersNow(now_);
     showToast(t(QStringLiteral("Trigger updated: ") + rule.name,
@@ -315,9 +315,7 @@ void WakeStudioViewModel::toggleTriggerEnabled(const QUuid& id) {
     }
     found->isEnabled = !found->isEnabled;
     replaceTriggers(std::move(triggers));
-    QHash<QUuid, QDateTime> snoozes = snoozedTriggerUntil_;
-    snoozes.remove(id);
-    replaceSnoozes(std::move(snoozes));
+    removeSnooze(id);
     persist();
     evaluateTriggersNow(now_);
 }
@@ -329,18 +327,20 @@ void WakeStudioViewModel::deleteTrigger(const QUuid& id) {
     std::vector<WakeTriggerRule> triggers = triggers_;
     std::erase_if(triggers, [&](const WakeTriggerRule& rule) { return rule.id == id; });
     replaceTriggers(std::move(triggers));
-    QHash<QUuid, QDateTime> snoozes = snoozedTriggerUntil_;
-    snoozes.remove(id);
-    replaceSnoozes(std::move(snoozes));
+    removeSnooze(id);
     triggerDeactivationStartedAt_.remove(id);
     persist();
 }
 
 void WakeStudioViewModel::clearTriggerSnooze(const QUuid& id) {
+    removeSnooze(id);
+    evaluateTriggersNow(now_);
+}
+
+void WakeStudioViewModel::removeSnooze(const QUuid& id) {
     QHash<QUuid, QDateTime> snoozes = snoozedTriggerUntil_;
     snoozes.remove(id);
     replaceSnoozes(std::move(snoozes));
-    evaluateTriggersNow(now_);
 }
 
 void WakeStudioViewModel::toggleDiskVolumeSelection(const QString& path) {

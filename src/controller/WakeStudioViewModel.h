@@ -32,9 +32,10 @@ namespace tavigo {
 // reporting (WakeStudioSessionControl.cpp), the automation loop (WakeStudioAutomationLoop.cpp) and
 // the closed-display orchestration (WakeStudioClosedDisplay.cpp).
 //
-// Confined to the thread it was made on. Every property has a getter and a change signal emitted
-// only on a real change (`now` on every read of the clock). Blocking guard calls run on the task
-// runner; their results come back by queued call and are dropped once the controller is gone.
+// Confined to the thread it was made on, which runs a QCoreApplication's event loop. Every property has a
+// getter and a change signal emitted only on a real change (`now` on every read of the clock). Blocking guard
+// calls run on the task runner; their results come back by queued call and are dropped once the controller is
+// gone.
 class WakeStudioViewModel : public QObject {
     Q_OBJECT
 
@@ -193,6 +194,7 @@ class WakeStudioViewModel : public QObject {
     void replaceSettings(WakeSettings settings);
     void replaceTriggers(std::vector<WakeTriggerRule> triggers);
     void replaceSnoozes(QHash<QUuid, QDateTime> snoozes);
+    void removeSnooze(const QUuid& id);
     void setEnvironment(SystemEnvironmentSnapshot environment);
     void sampleEnvironment(EnvironmentSampleScope scope);
     void setSystemAssertions(std::vector<SystemAssertionEntry> entries);

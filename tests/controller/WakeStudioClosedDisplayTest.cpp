@@ -93,7 +93,7 @@ TEST(WakeStudioClosedDisplayTest, WithoutARememberedAuthorizationTheSessionPathS
     EXPECT_TRUE(rig.logMessages("clamshell").isEmpty());
 }
 
-TEST(WakeStudioClosedDisplayTest, ChargerPulledByCallbackEndsTheModeAndTheSession) {
+TEST(WakeStudioClosedDisplayTest, ChargerPulledIsLoggedAsAWarningAndThePreferenceStays) {
     ControllerRig rig;
     auto& vm = makeWithActiveGuard(rig, true);
     ASSERT_TRUE(vm.isClamshellGuardActive());
@@ -114,28 +114,35 @@ TEST(WakeStudioClosedDisplayTest, ChargerPulledByCallbackEndsTheModeAndTheSessio
     EXPECT_TRUE(vm.isClamshellPreferenceEnabled()) << "the preference stays for the next time";
 }
 
-TEST(WakeStudioClosedDisplayTest, ChargerPulledWithoutASessionIsReportedToo) {
-    ControllerRig rig;
-    auto& vm = makeWithActiveGuard(rig, false);
-    ASSERT_TRUE(vm.isClamshellGuardActive());
-    ASSERT_FALSE(vm.activeSession());
-    rig.environment->machine.power.isPluggedIn = false;
-    rig.advance(2);  // found by the loop's next sample
-    EXPECT_EQ(vm.clamshellGuardState(), ClamshellGuardState::inactive());
-    EXPECT_EQ(rig.guard->stops.back(), Reason::acUnplugged);
-    EXPECT_EQ(vm.toastMessage(), kChargerPulled);
-    EXPECT_EQ(rig.notifier->posted.back(), std::pair(QStringLiteral("Tavigo Safety Guard"), kChargerPulled));
-}
-
-TEST(WakeStudioClosedDisplayTest, ChargerPulledIsCaughtByTheTickWithASession) {
-    ControllerRig rig;
-    auto& vm = makeWithActiveGuard(rig, true);
-    rig.environment->machine.power.isPluggedIn = false;
-    rig.advance(2);
-    EXPECT_EQ(rig.guard->stops, std::vector{Reason::acUnplugged});
-    EXPECT_FALSE(vm.activeSession());
-    ASSERT_FALSE(vm.history().empty());
-    EXPECT_EQ(vm.history().front().endReason, WakeEndReason::chargerDisconnectedClamshell);
+TEST(WakeStudioClosedDisplayTest, ChargerPulledEndsTheModeByCallbackOrByTickWithOrWithoutASession) {
+    for (bool byCallback : {true, false}) {
+        for (bool withSession : {true, false}) {
+            ControllerRig rig;
+            auto& vm = makeWithActiveGuard(rig, withSession);
+            ASSERT_TRUE(vm.isClamshellGuardActive());
+            rig.notifier->posted.clear();
+            rig.environment->machine.power.isPluggedIn = false;
+            if (byCallback) {
+                vm.handlePowerSourceChanged();
+            } else {
+                rig.advance(2);  // the loop's next sample finds it
+            }
+            const std::string label = std::string(byCallback ? "callback" : "tick") +
+                                      (withSession ? ", with a session" : ", without a session");
+            EXPECT_EQ(rig.guard->stops.back(), Reason::acUnplugged) << label;
+            EXPECT_EQ(vm.clamshellGuardState(), ClamshellGuardState::inactive()) << label;
+            EXPECT_FALSE(vm.activeSession()) << label;
+            EXPECT_EQ(vm.toastMessage(), kChargerPulled) << label;
+            EXPECT_EQ(rig.notifier->posted,
+                      (std::vector<std::pair<QString, QString>>{{"Tavigo Safety Guard", kChargerPulled}}))
+                << label;
+            if (withSession) {
+                ASSERT_FALSE(vm.history().empty());
+                EXPECT_EQ(vm.history().front().endReason, WakeEndReason::chargerDisconnectedClamshell)
+                    << label;
+            }
+        }
+    }
 }
 
 TEST(WakeStudioClosedDisplayTest, HeatDuringClosedDisplayModeEndsItAndTheSession) {

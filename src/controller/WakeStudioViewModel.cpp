@@ -10,6 +10,8 @@ namespace tavigo {
 
 namespace {
 
+const QString kStorage = QStringLiteral("storage");
+
 QDateTime distantPast() {
     return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
 }
@@ -19,7 +21,7 @@ WakePersistenceStore makeStore(const WakeStudioServices& services) {
     WakeClock* clock = services.clock.get();
     return WakePersistenceStore(
         services.stateFilePath, WakeStudioViewModel::maxHistoryEntries,
-        [logger](const QString& message) { logger->warn(message, QStringLiteral("storage")); },
+        [logger](const QString& message) { logger->warn(message, kStorage); },
         [clock] { return clock->now(); });
 }
 
@@ -174,9 +176,14 @@ void WakeStudioViewModel::log(QuorLogLevel level, const QString& category, const
 void WakeStudioViewModel::persist() {
     const WakePersistedState state{WakePersistedState::currentSchemaVersion, settings_, triggers_, history_,
                                    quickPresets_};
-    if (const std::optional<QString> failure = store_.save(state)) {
-        log(QuorLogLevel::error, QStringLiteral("storage"),
-            QStringLiteral("Failed to persist Tavigo state: ") + *failure);
+    const WakeSaveResult saved = store_.save(state);
+    if (saved.status == WakeSaveStatus::failed) {
+        log(QuorLogLevel::error, kStorage,
+            QStringLiteral("Failed to persist Tavigo state: ") + saved.problem);
+    } else if (saved.status == WakeSaveStatus::savedDurabilityUnconfirmed) {
+        // The file holds the new state; only the flush of its folder failed.
+        log(QuorLogLevel::warn, kStorage,
+            QStringLiteral("Tavigo state saved but not confirmed on disk: ") + saved.problem);
     }
     rescheduleMainLoop();
 }

@@ -40,10 +40,10 @@ class SteppingClock final : public WakeClock {
 // the state file and log in `folder`.
 WakeStudioServices fixtureServices(const QTemporaryDir& folder, QuorAppLogger& logger) {
     const QString machine = QStringLiteral(TAVIGO_TEST_FIXTURES "/machines/laptop-on-battery");
-    LinuxWakeServiceSetup setup{.installer = ClamshellAuthorizationInstaller(folder.filePath("helper"),
-                                                                             folder.filePath("run"),
-                                                                             folder.filePath("sudoers")),
-                                .logger = &logger};
+    LinuxWakeServiceSetup setup{
+        .installer = ClamshellAuthorizationInstaller(folder.filePath("helper"), folder.filePath("run"),
+                                                     folder.filePath("sudoers")),
+        .logger = &logger};
     setup.roots.sysfsRoot = machine + "/sys";
     setup.roots.procfsRoot = machine + "/proc";
     setup.roots.systemBus = QDBusConnection(QString());
@@ -56,7 +56,11 @@ WakeStudioServices fixtureServices(const QTemporaryDir& folder, QuorAppLogger& l
     return services;
 }
 
-void writeState(const QTemporaryDir& folder, const WakePersistedState& state) {
+// Writes the state file of `folder`: no rules, `change` applied to the rest of a first launch's state.
+void writeState(const QTemporaryDir& folder, const std::function<void(WakePersistedState&)>& change) {
+    WakePersistedState state = WakePersistedState::defaults(false);
+    state.triggers.clear();
+    change(state);
     QFile file(folder.filePath("state.json"));
     file.open(QIODevice::WriteOnly);
     file.write(state.toFileText());
@@ -67,11 +71,10 @@ void BM_TimedSessionTickEmptyScope(benchmark::State& state) {
     application();
     QTemporaryDir folder;
     QuorAppLogger logger("Tavigo", folder.filePath("logs"));
-    WakePersistedState stored = WakePersistedState::defaults(false);
-    stored.triggers.clear();
-    stored.settings.batteryGuardEnabled = false;
-    stored.settings.thermalGuardEnabled = false;
-    writeState(folder, stored);
+    writeState(folder, [](WakePersistedState& stored) {
+        stored.settings.batteryGuardEnabled = false;
+        stored.settings.thermalGuardEnabled = false;
+    });
     WakeStudioViewModel vm(fixtureServices(folder, logger));
     vm.startSession(WakeSessionMode::duration(36000), std::nullopt, WakeSessionOrigin::manual());
     for (auto _ : state) {
@@ -83,16 +86,17 @@ void BM_TimedSessionTickEmptyScope(benchmark::State& state) {
 // Conditions that read every part of the machine and hold on none of it.
 std::vector<TriggerCondition> unmatchedConditions(int index) {
     switch (index % 5) {
-    case 0:
-        return {TriggerCondition::wifiConnected(QStringLiteral("nowhere-%1").arg(index))};
-    case 1:
-        return {TriggerCondition::appRunning(QStringLiteral("org.example.none%1").arg(index), QStringLiteral("None"))};
-    case 2:
-        return {TriggerCondition::cpuUsageAbove(99.5)};
-    case 3:
-        return {TriggerCondition::externalVolumeMounted(QStringLiteral("Vault %1").arg(index))};
-    default:
-        return {TriggerCondition::externalDisplayConnected(4)};
+        case 0:
+            return {TriggerCondition::wifiConnected(QStringLiteral("nowhere-%1").arg(index))};
+        case 1:
+            return {TriggerCondition::appRunning(QStringLiteral("org.example.none%1").arg(index),
+                                                 QStringLiteral("None"))};
+        case 2:
+            return {TriggerCondition::cpuUsageAbove(99.5)};
+        case 3:
+            return {TriggerCondition::externalVolumeMounted(QStringLiteral("Vault %1").arg(index))};
+        default:
+            return {TriggerCondition::externalDisplayConnected(4)};
     }
 }
 
@@ -102,14 +106,13 @@ void BM_StudioVisibleTickFiftyRules(benchmark::State& state) {
     application();
     QTemporaryDir folder;
     QuorAppLogger logger("Tavigo", folder.filePath("logs"));
-    WakePersistedState stored = WakePersistedState::defaults(false);
-    stored.triggers.clear();
-    for (int i = 0; i < 50; ++i) {
-        stored.triggers.push_back(WakeTriggerRule::make(QUuid::createUuid(), QStringLiteral("Rule %1").arg(i), true,
-                                                        i % 7, TriggerMatchLogic::all, unmatchedConditions(i),
-                                                        WakePowerPolicy::fullAwake, 0));
-    }
-    writeState(folder, stored);
+    writeState(folder, [](WakePersistedState& stored) {
+        for (int i = 0; i < 50; ++i) {
+            stored.triggers.push_back(WakeTriggerRule::make(
+                QUuid::createUuid(), QStringLiteral("Rule %1").arg(i), true, i % 7, TriggerMatchLogic::all,
+                unmatchedConditions(i), WakePowerPolicy::fullAwake, 0));
+        }
+    });
     WakeStudioServices services = fixtureServices(folder, logger);
     auto clock = std::make_unique<SteppingClock>();
     SteppingClock* stepping = clock.get();

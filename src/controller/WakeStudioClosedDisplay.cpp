@@ -257,9 +257,7 @@ void WakeStudioViewModel::reportClamshellActivationError(const ClamshellActivati
                       true);
         }
     } else if (is<ClamshellActivationError::GuardScriptMissing>(error)) {
-        showToast(t(QStringLiteral("Guard helper missing in app resources"),
-                    QStringLiteral("Kapalı kapak koruma betiği bulunamadı")),
-                  true);
+        showGuardHelperMissing();
     } else if (is<ClamshellActivationError::UserCancelled>(error)) {
         if (request.revertPreferenceOnCancel) {
             setClamshellPreference(*request.revertPreferenceOnCancel);
@@ -345,10 +343,9 @@ void WakeStudioViewModel::refreshClamshellAuthorizationStatus() {
 }
 
 void WakeStudioViewModel::authorizeClamshellPermissionNow() {
-    if (isUpdatingClamshellAuthorization_) {
+    if (!beginAuthorizationChange()) {
         return;
     }
-    setUpdatingClamshellAuthorization(true);
     WakeClamshellGuard* guard = services_.clamshellGuard.get();
     runInBackground(
         [guard] {
@@ -358,41 +355,28 @@ void WakeStudioViewModel::authorizeClamshellPermissionNow() {
         [this](const AuthorizationAnswer& answer) {
             setUpdatingClamshellAuthorization(false);
             setClamshellAuthorizationStatus(answer.status);
-            if (answer.result) {
-                log(QuorLogLevel::info, kClamshell,
-                    QStringLiteral("Persistent Closed-Display Mode helper authorized and remembered"));
-                showToast(
-                    t(QStringLiteral("Closed-Display permission remembered — no password needed next time"),
-                      QStringLiteral("Kapalı Kapak yetkisi hatırlandı — bir daha parola istenmeyecek")),
-                    false);
-                if (activeSession_ && isClamshellPreferenceEnabled()) {
-                    activateClamshellForActiveSessionIfEligible();
-                }
+            if (!answer.result) {
+                reportAuthorizationError(answer.result.error(),
+                                         QStringLiteral("Persistent Closed-Display authorization failed: "),
+                                         t(QStringLiteral("Could not authorize Closed-Display helper"),
+                                           QStringLiteral("Kapalı Kapak yetkisi kaydedilemedi")));
                 return;
             }
-            const ClamshellActivationError& error = answer.result.error();
-            if (is<ClamshellActivationError::UserCancelled>(error)) {
-                return;
+            log(QuorLogLevel::info, kClamshell,
+                QStringLiteral("Persistent Closed-Display Mode helper authorized and remembered"));
+            showToast(t(QStringLiteral("Closed-Display permission remembered — no password needed next time"),
+                        QStringLiteral("Kapalı Kapak yetkisi hatırlandı — bir daha parola istenmeyecek")),
+                      false);
+            if (activeSession_ && isClamshellPreferenceEnabled()) {
+                activateClamshellForActiveSessionIfEligible();
             }
-            if (is<ClamshellActivationError::GuardScriptMissing>(error)) {
-                showToast(t(QStringLiteral("Guard helper missing in app resources"),
-                            QStringLiteral("Kapalı kapak koruma betiği bulunamadı")),
-                          true);
-                return;
-            }
-            log(QuorLogLevel::error, kClamshell,
-                QStringLiteral("Persistent Closed-Display authorization failed: ") + describeError(error));
-            showToast(t(QStringLiteral("Could not authorize Closed-Display helper"),
-                        QStringLiteral("Kapalı Kapak yetkisi kaydedilemedi")),
-                      true);
         });
 }
 
 void WakeStudioViewModel::revokeClamshellAuthorization() {
-    if (isUpdatingClamshellAuthorization_) {
+    if (!beginAuthorizationChange()) {
         return;
     }
-    setUpdatingClamshellAuthorization(true);
     WakeClamshellGuard* guard = services_.clamshellGuard.get();
     runInBackground(
         [guard] {
@@ -404,31 +388,54 @@ void WakeStudioViewModel::revokeClamshellAuthorization() {
             setUpdatingClamshellAuthorization(false);
             setClamshellAuthorizationStatus(answer.status);
             setKernelSleepDisabled(answer.kernelSleepDisabled);
-            if (answer.result) {
-                setClamshellGuardState(ClamshellGuardState::inactive());
-                setClamshellPreference(false);
-                turnOffSessionClosedDisplay();
-                persist();
-                log(QuorLogLevel::info, kClamshell,
-                    QStringLiteral("Revoked persistent Closed-Display Mode authorization"));
-                showToast(
-                    t(QStringLiteral(
-                          "Closed-Display permission revoked — next use will request admin approval"),
-                      QStringLiteral("Kapalı Kapak yetkisi kaldırıldı — bir sonraki kullanımda tekrar onay "
-                                     "istenecek")),
-                    false);
+            if (!answer.result) {
+                reportAuthorizationError(answer.result.error(),
+                                         QStringLiteral("Failed to revoke Closed-Display authorization: "),
+                                         t(QStringLiteral("Could not revoke Closed-Display permission"),
+                                           QStringLiteral("Kapalı Kapak yetkisi kaldırılamadı")));
                 return;
             }
-            const ClamshellActivationError& error = answer.result.error();
-            if (is<ClamshellActivationError::UserCancelled>(error)) {
-                return;
-            }
-            log(QuorLogLevel::error, kClamshell,
-                QStringLiteral("Failed to revoke Closed-Display authorization: ") + describeError(error));
-            showToast(t(QStringLiteral("Could not revoke Closed-Display permission"),
-                        QStringLiteral("Kapalı Kapak yetkisi kaldırılamadı")),
-                      true);
+            setClamshellGuardState(ClamshellGuardState::inactive());
+            setClamshellPreference(false);
+            turnOffSessionClosedDisplay();
+            persist();
+            log(QuorLogLevel::info, kClamshell,
+                QStringLiteral("Revoked persistent Closed-Display Mode authorization"));
+            showToast(
+                t(QStringLiteral("Closed-Display permission revoked — next use will request admin approval"),
+                  QStringLiteral("Kapalı Kapak yetkisi kaldırıldı — bir sonraki kullanımda tekrar onay "
+                                 "istenecek")),
+                false);
         });
+}
+
+// One authorize or revoke request at a time: false while one runs.
+bool WakeStudioViewModel::beginAuthorizationChange() {
+    if (isUpdatingClamshellAuthorization_) {
+        return false;
+    }
+    setUpdatingClamshellAuthorization(true);
+    return true;
+}
+
+// A cancelled dialog is no error; a missing helper script has its own toast.
+void WakeStudioViewModel::reportAuthorizationError(const ClamshellActivationError& error,
+                                                   const QString& logPrefix, const QString& toast) {
+    if (is<ClamshellActivationError::UserCancelled>(error)) {
+        return;
+    }
+    if (is<ClamshellActivationError::GuardScriptMissing>(error)) {
+        showGuardHelperMissing();
+        return;
+    }
+    log(QuorLogLevel::error, kClamshell, logPrefix + describeError(error));
+    showToast(toast, true);
+}
+
+void WakeStudioViewModel::showGuardHelperMissing() {
+    showToast(t(QStringLiteral("Guard helper missing in app resources"),
+                QStringLiteral("Kapalı kapak koruma betiği bulunamadı")),
+              true);
 }
 
 void WakeStudioViewModel::restoreNormalKernelSleep() {

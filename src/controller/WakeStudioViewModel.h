@@ -238,6 +238,10 @@ class WakeStudioViewModel : public QObject {
     void refreshKernelSleepDisabled();
     void turnOffSessionClosedDisplay();
     [[nodiscard]] bool isSafeForClosedDisplay() const;
+    bool beginAuthorizationChange();
+    void reportAuthorizationError(const ClamshellActivationError& error, const QString& logPrefix,
+                                  const QString& toast);
+    void showGuardHelperMissing();
 
     // Runs `work` on the task runner and hands its result to `done` on this thread, unless the
     // controller is gone by then.

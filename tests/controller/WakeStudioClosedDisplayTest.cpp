@@ -17,14 +17,21 @@ WakePowerPolicy closedDisplayPolicy() {
     return policy;
 }
 
-// A controller whose closed-display preference is on and whose guard is active, with a session that
-// has run for five seconds, or (when not `withSession`) with none: the session is then ended the
-// way a replacement ends it, the one end that leaves the guard up.
-WakeStudioViewModel& makeWithActiveGuard(ControllerRig& rig, bool withSession) {
+// A controller whose closed-display preference is on, with a session just started: its guard
+// activation is held by the task runner.
+WakeStudioViewModel& startSessionAllowingClosedDisplay(ControllerRig& rig) {
     rig.writeSettings([](WakeSettings& s) { s.defaultPolicy.allowClosedDisplayMode = true; });
     auto& vm = rig.make();
     rig.tasks->releaseAll();
     vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, Origin::manual());
+    return vm;
+}
+
+// A controller whose closed-display preference is on and whose guard is active, with a session that
+// has run for five seconds, or (when not `withSession`) with none: the session is then ended the
+// way a replacement ends it, the one end that leaves the guard up.
+WakeStudioViewModel& makeWithActiveGuard(ControllerRig& rig, bool withSession) {
+    auto& vm = startSessionAllowingClosedDisplay(rig);
     rig.tasks->releaseAll();
     rig.advance(5);
     if (!withSession) {
@@ -66,10 +73,7 @@ TEST(WakeStudioClosedDisplayTest, ToggleOnWithoutASessionStartsTheGuardAndAQuick
 
 TEST(WakeStudioClosedDisplayTest, ASessionThatAllowsClosedDisplayStartsTheGuardSilently) {
     ControllerRig rig;
-    rig.writeSettings([](WakeSettings& s) { s.defaultPolicy.allowClosedDisplayMode = true; });
-    auto& vm = rig.make();
-    rig.tasks->releaseAll();
-    vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, Origin::manual());
+    auto& vm = startSessionAllowingClosedDisplay(rig);
     const auto toast = vm.toastMessage();
     rig.tasks->releaseAll();
     EXPECT_EQ(rig.guard->activations, (std::vector<std::pair<int, bool>>{{777, false}}));
@@ -82,10 +86,7 @@ TEST(WakeStudioClosedDisplayTest, WithoutARememberedAuthorizationTheSessionPathS
     ControllerRig rig;
     rig.guard->activationResult = fail(ClamshellActivationError::authorizationRequired());
     rig.guard->status = ClamshellAuthorizationStatus::notAuthorized();
-    rig.writeSettings([](WakeSettings& s) { s.defaultPolicy.allowClosedDisplayMode = true; });
-    auto& vm = rig.make();
-    rig.tasks->releaseAll();
-    vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, Origin::manual());
+    auto& vm = startSessionAllowingClosedDisplay(rig);
     const auto toast = vm.toastMessage();
     rig.tasks->releaseAll();
     EXPECT_EQ(vm.clamshellGuardState(), ClamshellGuardState::inactive());
@@ -183,10 +184,7 @@ TEST(WakeStudioClosedDisplayTest, AGuardThatEndedOnItsOwnIsNoticedByTheTick) {
 
 TEST(WakeStudioClosedDisplayTest, ActivationAbandonedWhenTheSessionEndedMeanwhile) {
     ControllerRig rig;
-    rig.writeSettings([](WakeSettings& s) { s.defaultPolicy.allowClosedDisplayMode = true; });
-    auto& vm = rig.make();
-    rig.tasks->releaseAll();
-    vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, Origin::manual());
+    auto& vm = startSessionAllowingClosedDisplay(rig);
     ASSERT_EQ(vm.clamshellGuardState(), ClamshellGuardState::activating());
     rig.advance(2);
     vm.stopSession(WakeEndReason::manualStop);

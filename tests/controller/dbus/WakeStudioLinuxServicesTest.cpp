@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,19 +22,6 @@ namespace {
 
 const QString kMachine = QStringLiteral(TAVIGO_TEST_FIXTURES "/machines/laptop-charging");
 const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
-
-// Processes events until `condition` holds or ten seconds have passed.
-bool waitUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // The controller on the real Linux services: logind (python-dbusmock's template, which hands out real
 // inhibitor descriptors) on a private system bus, a notification daemon on a private session bus,
@@ -152,17 +138,18 @@ TEST_F(WakeStudioLinuxServicesTest, ASessionHoldsLogindInhibitorsUntilItStopsOrT
 
     vm.startSession(WakeSessionMode::indefinitely(), WakePowerPolicy::fullAwake, WakeSessionOrigin::manual());
     const QStringList held{"idle", "sleep:idle"};
-    EXPECT_TRUE(waitUntil([&] { return tavigoBlocks() == held; })) << tavigoBlocks().join(", ").toStdString();
+    EXPECT_TRUE(settleUntil([&] { return tavigoBlocks() == held; }))
+        << tavigoBlocks().join(", ").toStdString();
     EXPECT_TRUE(vm.assertionStatus().displayAssertionActive);
 
     screenLock_->report(true);
-    EXPECT_TRUE(waitUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on a lock pause";
+    EXPECT_TRUE(settleUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on a lock pause";
     screenLock_->report(false);
-    EXPECT_TRUE(waitUntil([&] { return tavigoBlocks() == held; })) << "taken again on unlock";
+    EXPECT_TRUE(settleUntil([&] { return tavigoBlocks() == held; })) << "taken again on unlock";
 
     QThread::msleep(1100);  // long enough to be recorded
     vm.stopSession(WakeEndReason::manualStop);
-    EXPECT_TRUE(waitUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on stop";
+    EXPECT_TRUE(settleUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on stop";
     EXPECT_FALSE(vm.assertionStatus().isAnyActive());
 
     QFile file(folder_.filePath("state/state.json"));
@@ -183,7 +170,7 @@ TEST_F(WakeStudioLinuxServicesTest, TheNotificationDaemonReceivesTitlesAndEscape
     const std::vector<std::pair<QString, QString>> expected{
         {"Smart Trigger Activated", "Desk &lt;b&gt;&amp;&lt;/b&gt; · Indefinitely"},
         {"Smart Trigger Ended", "Trigger conditions no longer match"}};
-    EXPECT_TRUE(waitUntil([&] { return notificationsReceived() == expected; }));
+    EXPECT_TRUE(settleUntil([&] { return notificationsReceived() == expected; }));
     EXPECT_EQ(notificationsReceived(), expected);
 }
 
@@ -194,7 +181,7 @@ TEST_F(WakeStudioLinuxServicesTest, BodiesStayPlainForADaemonWithoutMarkup) {
                     WakeSessionOrigin::trigger(QUuid::createUuid(), "Fish & Chips"));
     const std::vector<std::pair<QString, QString>> expected{
         {"Smart Trigger Activated", "Fish & Chips · Indefinitely"}};
-    EXPECT_TRUE(waitUntil([&] { return notificationsReceived() == expected; }));
+    EXPECT_TRUE(settleUntil([&] { return notificationsReceived() == expected; }));
     EXPECT_EQ(notificationsReceived(), expected);
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 
@@ -16,19 +15,6 @@ namespace {
 
 const ListedInhibitor kGuardInhibitor{QStringLiteral("handle-lid-switch:sleep:idle"),
                                       QStringLiteral("Tavigo Closed-Display Guard"), QStringLiteral("block")};
-
-// Processes events until `condition` holds or ten seconds have passed.
-bool settleUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // The controller on the Linux services of the rig's laptop: its sysfs, its private logind and the
 // real guard helper, installed and remembered, reached through the real `sudo -n`.

@@ -80,6 +80,9 @@ SystemEnvironmentSnapshot pluggedInLaptop();
 WakeTriggerRule onChargerRule(const QString& name, int priority = 0, double deactivationDelaySeconds = 0,
                               WakePowerPolicy policy = WakePowerPolicy::fullAwake);
 
+// Processes events until `condition` holds or ten seconds have passed.
+bool settleUntil(const std::function<bool()>& condition);
+
 // The process's QCoreApplication, made on first use.
 QCoreApplication& testApplication();
 

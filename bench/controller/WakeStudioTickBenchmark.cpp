@@ -6,6 +6,7 @@
 
 #include "controller/WakeStudioViewModel.h"
 #include "controller/linux/LinuxWakeServices.h"
+#include "core/engine/WakeSamplingPolicy.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ void BM_TimedSessionTickEmptyScope(benchmark::State& state) {
     });
     WakeStudioViewModel vm(fixtureServices(folder, logger));
     vm.startSession(WakeSessionMode::duration(36000), std::nullopt, WakeSessionOrigin::manual());
+    if (!vm.activeSession() || !WakeSamplingPolicy::requiredScope(false, false, vm.activeSession(),
+                                                                  vm.triggers(), vm.settings(), false)
+                                    .isEmpty()) {
+        state.SkipWithError("no timed session with the empty scope");
+        return;
+    }
     for (auto _ : state) {
         vm.performTick();
     }

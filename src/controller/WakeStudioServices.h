@@ -16,6 +16,7 @@
 #include "controller/services/WakeEnvironmentSampler.h"
 #include "controller/services/WakePowerControl.h"
 #include "core/WakeCalendar.h"
+#include "kit/hotkeys/QuorGlobalHotkeyManager.h"
 #include "kit/localization/QuorLanguagePreference.h"
 #include "kit/logging/QuorAppLogger.h"
 #include "kit/system/QuorLaunchAtLogin.h"
@@ -44,11 +45,12 @@ struct WakeStudioServices {
     WakeCalendar calendar = WakeCalendar::system();
     int processID{};
     std::unique_ptr<WakeClock> clock;
-    // The optional peers: without them nothing is posted, played, exported or observed.
+    // The optional peers: without them nothing is posted, played, exported, observed or registered.
     std::unique_ptr<WakeNotifier> notifier;
     std::unique_ptr<WakeSoundPlayer> soundPlayer;
     std::unique_ptr<WakeExportLocationPicker> exportPicker;
     std::unique_ptr<WakeScreenLockSource> screenLock;
+    std::unique_ptr<QuorGlobalHotkeyManager> hotkeys;
     std::unique_ptr<WakeTaskRunner> taskRunner;
 };
 

@@ -60,6 +60,7 @@ WakeStudioViewModel::WakeStudioViewModel(WakeStudioServices services, QObject* p
     lastEnvSampleAt_ = now_;
 
     refreshClamshellAuthorizationStatus();
+    registerGlobalHotkeys();
 
     const QPointer<WakeStudioViewModel> self(this);
     if (services_.screenLock) {
@@ -99,6 +100,32 @@ WakeStudioViewModel::~WakeStudioViewModel() {
     tickTimer_.reset();
     services_.clamshellGuard->requestStopSynchronously(ClamshellDeactivationReason::parentExited);
     services_.power->releaseAll();
+}
+
+// Ctrl+Alt+W toggles, Ctrl+Alt+S asks for the studio, Ctrl+Alt+Shift+D sleeps the display. An action
+// that arrives after the controller is gone does nothing.
+void WakeStudioViewModel::registerGlobalHotkeys() {
+    if (!services_.hotkeys) {
+        return;
+    }
+    const QPointer<WakeStudioViewModel> self(this);
+    QuorGlobalHotkeyManager& hotkeys = *services_.hotkeys;
+    hotkeys.registerHotkey({13, QuorHotkeyDescriptor::cmdOptionFlag}, [self] {
+        if (self) {
+            self->toggleQuickAwake();
+        }
+    });
+    hotkeys.registerHotkey({1, QuorHotkeyDescriptor::cmdOptionFlag}, [self] {
+        if (self) {
+            emit self->openStudioRequested();
+        }
+    });
+    hotkeys.registerHotkey({2, QuorHotkeyDescriptor::cmdOptionFlag | QuorHotkeyDescriptor::shiftModifier},
+                           [self] {
+                               if (self) {
+                                   self->sleepDisplayKeepSystemAwake();
+                               }
+                           });
 }
 
 bool WakeStudioViewModel::isAwake() const {

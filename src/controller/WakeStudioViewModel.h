@@ -168,7 +168,7 @@ class WakeStudioViewModel : public QObject {
     void toastIsErrorChanged();
     // The hide-taskbar-entry setting changed; the app applies it to its windows.
     void hideDockIconChanged(bool hide);
-    // Something asked for the studio window (a URL command).
+    // Something asked for the studio window (a URL command or the shortcut).
     void openStudioRequested();
 
   private:
@@ -189,6 +189,7 @@ class WakeStudioViewModel : public QObject {
     void showToast(const QString& message, bool isError);
     void postNotification(const QString& title, const QString& body);
     void playSound(WakeSound sound);
+    void registerGlobalHotkeys();
     void log(QuorLogLevel level, const QString& category, const QString& message);
     void publishActiveSession();
     void replaceSettings(WakeSettings settings);

@@ -13,6 +13,7 @@
 #include "platform/inspector/SystemAssertionsInspector.h"
 #include "platform/power/PowerAssertionService.h"
 #include "platform/pulse/ActivityPulseService.h"
+#include "platform/session/ScreenLockObserver.h"
 
 namespace tavigo {
 
@@ -112,6 +113,24 @@ class ClamshellGuard final : public WakeClamshellGuard {
     std::unique_ptr<ClamshellGuardService> service_;
 };
 
+class LoginSessionScreenLock final : public WakeScreenLockSource {
+  public:
+    LoginSessionScreenLock(QDBusConnection systemBus, QDBusConnection sessionBus, const QString& sessionId)
+        : observer_(std::move(systemBus), std::move(sessionBus), sessionId) {}
+
+    // A screen that is locked already is reported at once.
+    void start(std::function<void(bool)> onChange) override {
+        QObject::disconnect(&observer_, nullptr, nullptr, nullptr);
+        QObject::connect(&observer_, &ScreenLockObserver::lockedChanged, &observer_, onChange);
+        if (observer_.isLocked()) {
+            onChange(true);
+        }
+    }
+
+  private:
+    ScreenLockObserver observer_;
+};
+
 }  // namespace
 
 WakeStudioServices makeLinuxWakeServices(LinuxWakeServiceSetup setup) {
@@ -128,8 +147,10 @@ WakeStudioServices makeLinuxWakeServices(LinuxWakeServiceSetup setup) {
     services.assertions = std::make_unique<AssertionsInspector>(
         SystemAssertionsInspector(roots.systemBus, roots.sessionBus, roots.procfsRoot, setup.logger));
     services.clamshellGuard = std::make_unique<ClamshellGuard>(std::make_unique<ClamshellGuardService>(
-        std::move(setup.installer), roots.systemBus, ClamshellGuardService::currentUserName(),
-        setup.guardResourceFolders, setup.logger));
+        std::move(setup.installer), roots.systemBus, ClamshellGuardService::currentUserName(), setup.logger));
+    services.screenLock =
+        std::make_unique<LoginSessionScreenLock>(roots.systemBus, roots.sessionBus, setup.loginSessionId);
+    services.hotkeys = std::make_unique<QuorGlobalHotkeyManager>(desktop, roots.sessionBus, setup.logger);
     services.notifier = std::make_unique<FreedesktopNotifier>(roots.sessionBus);
     services.environment = std::make_unique<EnvironmentMonitor>(std::move(setup.roots));
     services.powerSourceObserver =

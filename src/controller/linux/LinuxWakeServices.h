@@ -14,16 +14,16 @@ namespace tavigo {
 struct LinuxWakeServiceSetup {
     SystemEnvironmentRoots roots = SystemEnvironmentRoots::ofThisMachine();
     ClamshellAuthorizationInstaller installer;
-    // Searched in order for the guard script that the authorization installs.
-    QStringList guardResourceFolders;
+    // The login session whose screen lock is followed (XDG_SESSION_ID); empty means this process's.
+    QString loginSessionId;
     QuorAppLogger* logger{};
 };
 
 // The real services of this machine: logind and desktop inhibitors, the activity pulse, the
 // environment monitor and udev power-source observer, the inhibitor inspector, the closed-display
-// guard, the wall clock, one worker thread, desktop notifications and sound-theme sounds. The caller
-// adds the state file, launch at login, the language preference, the export picker and the
-// screen-lock source.
+// guard, the login session's screen lock, global shortcuts, the wall clock, one worker thread,
+// desktop notifications and sound-theme sounds. The caller adds the state file, launch at login, the
+// language preference and the export picker. Build it on the thread that runs the event loop.
 WakeStudioServices makeLinuxWakeServices(LinuxWakeServiceSetup setup);
 
 }  // namespace tavigo

@@ -138,18 +138,18 @@ TEST_F(WakeStudioLinuxServicesTest, ASessionHoldsLogindInhibitorsUntilItStopsOrT
 
     vm.startSession(WakeSessionMode::indefinitely(), WakePowerPolicy::fullAwake, WakeSessionOrigin::manual());
     const QStringList held{"idle", "sleep:idle"};
-    EXPECT_TRUE(settleUntil([&] { return tavigoBlocks() == held; }))
+    EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks() == held; }))
         << tavigoBlocks().join(", ").toStdString();
     EXPECT_TRUE(vm.assertionStatus().displayAssertionActive);
 
     screenLock_->report(true);
-    EXPECT_TRUE(settleUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on a lock pause";
+    EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on a lock pause";
     screenLock_->report(false);
-    EXPECT_TRUE(settleUntil([&] { return tavigoBlocks() == held; })) << "taken again on unlock";
+    EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks() == held; })) << "taken again on unlock";
 
     QThread::msleep(1100);  // long enough to be recorded
     vm.stopSession(WakeEndReason::manualStop);
-    EXPECT_TRUE(settleUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on stop";
+    EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on stop";
     EXPECT_FALSE(vm.assertionStatus().isAnyActive());
 
     QFile file(folder_.filePath("state/state.json"));
@@ -170,7 +170,7 @@ TEST_F(WakeStudioLinuxServicesTest, TheNotificationDaemonReceivesTitlesAndEscape
     const std::vector<std::pair<QString, QString>> expected{
         {"Smart Trigger Activated", "Desk &lt;b&gt;&amp;&lt;/b&gt; · Indefinitely"},
         {"Smart Trigger Ended", "Trigger conditions no longer match"}};
-    EXPECT_TRUE(settleUntil([&] { return notificationsReceived() == expected; }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return notificationsReceived() == expected; }));
     EXPECT_EQ(notificationsReceived(), expected);
 }
 
@@ -181,7 +181,7 @@ TEST_F(WakeStudioLinuxServicesTest, BodiesStayPlainForADaemonWithoutMarkup) {
                     WakeSessionOrigin::trigger(QUuid::createUuid(), "Fish & Chips"));
     const std::vector<std::pair<QString, QString>> expected{
         {"Smart Trigger Activated", "Fish & Chips · Indefinitely"}};
-    EXPECT_TRUE(settleUntil([&] { return notificationsReceived() == expected; }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return notificationsReceived() == expected; }));
     EXPECT_EQ(notificationsReceived(), expected);
 }
 

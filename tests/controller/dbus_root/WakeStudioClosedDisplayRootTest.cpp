@@ -40,12 +40,11 @@ class WakeStudioClosedDisplayRootTest : public ClamshellGuardRig {
         setup.roots.x11DisplayName.clear();
         setup.roots.pulseServer = path("no-sound-server");
         setup.roots.applicationFolders.clear();
-        setup.guardResourceFolders = {path("src")};
         WakeStudioServices services = makeLinuxWakeServices(std::move(setup));
         services.stateFilePath = path("state/state.json");
         services.languagePreference = language_.get();
         controller_ = std::make_unique<WakeStudioViewModel>(std::move(services));
-        ASSERT_TRUE(settleUntil([&] { return controller_->isClamshellAuthorizationRemembered(); }));
+        ASSERT_TRUE(runEventLoopUntil([&] { return controller_->isClamshellAuthorizationRemembered(); }));
     }
 
     // What the kernel shows when the charger is pulled: the adapter offline, the battery discharging.
@@ -70,7 +69,7 @@ TEST_F(WakeStudioClosedDisplayRootTest, ClosedDisplayModeHoldsTheLidInhibitorUnt
     WakeStudioViewModel& vm = *controller_;
     ASSERT_TRUE(vm.environment().power.isPluggedIn);
     vm.setClosedDisplayMode(true);
-    ASSERT_TRUE(settleUntil([&] { return vm.isClamshellGuardActive(); }))
+    ASSERT_TRUE(runEventLoopUntil([&] { return vm.isClamshellGuardActive(); }))
         << "toast: " << vm.toastMessage().value_or(QString()).toStdString();
     const std::vector<ListedInhibitor> held = inhibitors();
     EXPECT_EQ(std::count(held.begin(), held.end(), kGuardInhibitor), 1);
@@ -86,7 +85,7 @@ TEST_F(WakeStudioClosedDisplayRootTest, ClosedDisplayModeHoldsTheLidInhibitorUnt
     ASSERT_FALSE(vm.history().empty());
     EXPECT_EQ(vm.history().front().endReason, WakeEndReason::chargerDisconnectedClamshell);
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
-    EXPECT_TRUE(settleUntil([&] { return !vm.kernelSleepDisabled(); }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return !vm.kernelSleepDisabled(); }));
 }
 
 }  // namespace

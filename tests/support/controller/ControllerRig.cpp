@@ -1,33 +1,11 @@
 #include "ControllerRig.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include "kit/localization/QuorLocalizationStore.h"
 
 namespace tavigo::testing {
-
-QCoreApplication& testApplication() {
-    static int argc = 1;
-    static char name[] = "tavigo-controller-tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-    return application;
-}
-
-bool settleUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 SystemEnvironmentSnapshot pluggedInLaptop() {
     SystemEnvironmentSnapshot snapshot;

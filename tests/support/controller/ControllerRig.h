@@ -8,6 +8,7 @@
 
 #include "ControllerFakes.h"
 #include "ManualWakeClock.h"
+#include "TestEventLoop.h"
 #include "controller/WakeStudioViewModel.h"
 #include "core/store/WakePersistedState.h"
 #include "kit/localization/QuorLanguagePreference.h"
@@ -34,6 +35,9 @@ class ControllerRig {
     void writeState(const WakePersistedState& state) const;
     [[nodiscard]] WakePersistedState storedState() const;
     [[nodiscard]] QString path(const QString& relative) const { return folder_.filePath(relative); }
+
+    // What the controller will be built with; for adding peers before `make`.
+    WakeStudioServices& services() { return services_; }
 
     // Builds the controller (once) on the fakes.
     WakeStudioViewModel& make();
@@ -79,11 +83,5 @@ SystemEnvironmentSnapshot pluggedInLaptop();
 // An enabled rule of one condition that holds while the machine is on external power.
 WakeTriggerRule onChargerRule(const QString& name, int priority = 0, double deactivationDelaySeconds = 0,
                               WakePowerPolicy policy = WakePowerPolicy::fullAwake);
-
-// Processes events until `condition` holds or ten seconds have passed.
-bool settleUntil(const std::function<bool()>& condition);
-
-// The process's QCoreApplication, made on first use.
-QCoreApplication& testApplication();
 
 }  // namespace tavigo::testing

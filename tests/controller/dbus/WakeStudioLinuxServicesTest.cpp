@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
-#include "ControllerFakes.h"
 #include "ControllerRig.h"
 #include "DbusMockService.h"
 #include "PrivateDbusDaemon.h"
@@ -24,8 +24,9 @@ const QString kMachine = QStringLiteral(TAVIGO_TEST_FIXTURES "/machines/laptop-c
 const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 
 // The controller on the real Linux services: logind (python-dbusmock's template, which hands out real
-// inhibitor descriptors) on a private system bus, a notification daemon on a private session bus,
-// the sysfs and procfs of a charging laptop, and the state file and log in a temporary folder.
+// inhibitor descriptors, with the login session c1) on a private system bus, a notification daemon on a
+// private session bus, the sysfs and procfs of a charging laptop, and the state file and log in a temporary
+// folder.
 class WakeStudioLinuxServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -35,6 +36,20 @@ class WakeStudioLinuxServicesTest : public ::testing::Test {
         logind_.emplace(
             DbusMockService::fromTemplate(system_.address(), true, "logind", "org.freedesktop.login1"));
         ASSERT_TRUE(logind_->isReady()) << logind_->failure().toStdString();
+        ASSERT_TRUE(logind_->runControlScript("/org/freedesktop/login1",
+                                              "mock.AddSeat('seat0')\n"
+                                              "mock.AddUser(1000, 'me', True)\n"
+                                              "mock.AddSession('c1', 'seat0', 1000, 'me', True)\n"))
+            << logind_->failure().toStdString();
+    }
+
+    // What a screen locker tells logind when it locks or unlocks the session.
+    void setLockedHint(bool locked) const {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.login1", "/org/freedesktop/login1/session/c1",
+                                           "org.freedesktop.login1.Session", "SetLockedHint");
+        call << locked;
+        logind_->connection().call(call);
     }
 
     void TearDown() override {
@@ -76,13 +91,11 @@ class WakeStudioLinuxServicesTest : public ::testing::Test {
         setup.roots.x11DisplayName.clear();
         setup.roots.pulseServer = folder_.filePath("no-sound-server");
         setup.roots.applicationFolders.clear();
+        setup.loginSessionId = "c1";
         WakeStudioServices services = makeLinuxWakeServices(std::move(setup));
         services.stateFilePath = folder_.filePath("state/state.json");
         services.languagePreference = language_.get();
         services.calendar = WakeCalendar(QTimeZone::utc());
-        auto lock = std::make_unique<FakeScreenLockSource>();
-        screenLock_ = lock.get();
-        services.screenLock = std::move(lock);
         controller_ = std::make_unique<WakeStudioViewModel>(std::move(services));
         return *controller_;
     }
@@ -127,7 +140,6 @@ class WakeStudioLinuxServicesTest : public ::testing::Test {
     const QString connectionName_ = QUuid::createUuid().toString();
     std::unique_ptr<QuorAppLogger> logger_;
     std::unique_ptr<QuorLanguagePreference> language_;
-    FakeScreenLockSource* screenLock_{};
     std::unique_ptr<WakeStudioViewModel> controller_;
 };
 
@@ -142,9 +154,10 @@ TEST_F(WakeStudioLinuxServicesTest, ASessionHoldsLogindInhibitorsUntilItStopsOrT
         << tavigoBlocks().join(", ").toStdString();
     EXPECT_TRUE(vm.assertionStatus().displayAssertionActive);
 
-    screenLock_->report(true);
+    setLockedHint(true);
+    EXPECT_TRUE(runEventLoopUntil([&] { return vm.isScreenLocked(); })) << "logind's LockedHint is followed";
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on a lock pause";
-    screenLock_->report(false);
+    setLockedHint(false);
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks() == held; })) << "taken again on unlock";
 
     QThread::msleep(1100);  // long enough to be recorded

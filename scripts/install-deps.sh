@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Tavigo needs.
+# Installs every Debian package that building, running and testing Tavigo needs, then the icon set
+# from the npm registry at the version pinned in resources/icons/package-lock.json.
 # Idempotent: packages already present are skipped, and nothing is done when all are there.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   # toolchain and build
@@ -21,6 +23,11 @@ packages=(
   # checks of shipped files
   desktop-file-utils
 )
+# The icon set comes through npm. A machine whose Node.js already brings npm (a vendor build that
+# conflicts with Debian's npm package) keeps it.
+if ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do
@@ -31,14 +38,23 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: every package is present"
-  exit 0
+else
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+  fi
+  echo "install-deps: installing ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  as_root=(sudo)
+# The icons: `npm ci` installs exactly the locked version; a copy of the lock file beside the installed
+# tree tells a later run that nothing changed.
+icons=resources/icons
+if cmp -s "$icons/package-lock.json" "$icons/node_modules/.installed-package-lock.json"; then
+  echo "install-deps: the icon set is present"
+else
+  echo "install-deps: installing the icon set"
+  (cd "$icons" && npm ci --no-audit --no-fund --ignore-scripts)
+  cp "$icons/package-lock.json" "$icons/node_modules/.installed-package-lock.json"
 fi
-
-echo "install-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -6,6 +6,7 @@
 #include "core/model/MenuBarIconTheme.h"
 #include "kit/design/QuorColor.h"
 #include "kit/design/QuorSymbolImage.h"
+#include "kit/design/QuorTraySymbol.h"
 
 namespace tavigo {
 namespace {
@@ -138,6 +139,27 @@ TEST_F(QuorSymbolImageTest, EveryTrayThemeSymbolHasAnIcon) {
         EXPECT_TRUE(quorHasSymbol(activeSymbol(theme)));
         EXPECT_TRUE(quorHasSymbol(idleSymbol(theme)));
     }
+}
+
+TEST_F(QuorSymbolImageTest, TraySymbolsAreOurOwnDrawingsInTheWantedColour) {
+    const QColor tone = quorColor(0xFF6480);
+    for (const auto& [theme, name] : EnumTraits<MenuBarIconTheme>::names) {
+        SCOPED_TRACE(name);
+        const QPixmap awake = quorTraySymbolPixmap(activeSymbol(theme), 22, tone, 1.0);
+        const QPixmap idle = quorTraySymbolPixmap(idleSymbol(theme), 22, tone, 1.0);
+        ASSERT_FALSE(awake.isNull());
+        ASSERT_FALSE(idle.isNull());
+        const Coverage awakeCoverage = coverageOf(awake, tone);
+        const Coverage idleCoverage = coverageOf(idle, tone);
+        EXPECT_TRUE(awakeCoverage.allInColor);
+        EXPECT_TRUE(idleCoverage.allInColor);
+        EXPECT_GT(idleCoverage.painted, 40);
+        EXPECT_GT(awakeCoverage.painted, 40);
+        EXPECT_LT(awakeCoverage.painted, 22 * 22 * 3 / 4);
+        EXPECT_NE(awake.toImage(), idle.toImage());
+    }
+    EXPECT_TRUE(quorTraySymbolPixmap(QStringLiteral("bolt.fill"), 22, tone, 1.0).isNull());
+    EXPECT_EQ(quorTraySymbolPixmap(QStringLiteral("flame"), 22, tone, 2.0).size(), QSize(44, 44));
 }
 
 TEST_F(QuorSymbolImageTest, UnknownSymbolsDrawNothing) {

@@ -7,38 +7,18 @@
 #include <QTimer>
 #include <thread>
 
-#include "ScopedEnvironmentVariable.h"
-#include "kit/localization/QuorLanguagePreference.h"
-#include "kit/localization/QuorLocalizationStore.h"
+#include "LanguagePreferenceRig.h"
 
 namespace tavigo {
 namespace {
 
-class QuorLanguagePreferenceTest : public ::testing::Test {
+class QuorLanguagePreferenceTest : public ::testing::Test, protected testing::LanguagePreferenceRig {
   protected:
     void SetUp() override {
         QObject::connect(&preference_, &QuorLanguagePreference::languageDidChange,
                          [this](QuorLanguage language) { announced_.push_back(language); });
     }
 
-    void storeRaw(const QString& value) {
-        QSettings settings(settingsFile_, QSettings::IniFormat);
-        settings.setValue(QLatin1StringView(QuorLanguagePreference::defaultsKey), value);
-    }
-
-    QString storedRaw() const {
-        return QSettings(settingsFile_, QSettings::IniFormat)
-            .value(QLatin1StringView(QuorLanguagePreference::defaultsKey))
-            .toString();
-    }
-
-    // The system prefers Korean in every test here.
-    testing::ScopedEnvironmentVariable language_{"LANGUAGE", ""};
-    testing::ScopedEnvironmentVariable locale_{"LC_ALL", "ko_KR.UTF-8"};
-    QTemporaryDir folder_;
-    QString settingsFile_ = QDir(folder_.path()).filePath(QStringLiteral("Tavigo.conf"));
-    QuorLocalizationStore store_{{}, QuorCatalogFolders{folder_.path(), {}, {}}};
-    QuorLanguagePreference preference_{store_, settingsFile_};
     std::vector<QuorLanguage> announced_;
 };
 

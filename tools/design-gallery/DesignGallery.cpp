@@ -28,6 +28,13 @@ namespace {
 
 const QuorProductPalette palette = QuorProductPalette::deepAmber;
 
+// The tray's symbol pairs, awake and idle, one per icon theme.
+constexpr std::pair<const char*, const char*> trayThemes[] = {{"cup.and.saucer.fill", "cup.and.saucer"},
+                                                              {"bolt.circle.fill", "bolt.circle"},
+                                                              {"eye.fill", "eye.slash"},
+                                                              {"sun.max.fill", "moon.zzz"},
+                                                              {"flame.fill", "flame"}};
+
 QLabel* textLabel(const QString& text, double points, QFont::Weight weight, const QColor& color) {
     auto* label = new QLabel(text);
     label->setFont(quorFont(points, weight));
@@ -120,12 +127,7 @@ QuorGlassCard* symbolsCard() {
                                                QFont::DemiBold, quorGlassTokens().textPrimary));
     auto* tray = new QHBoxLayout;
     tray->setSpacing(14);
-    const std::pair<const char*, const char*> themes[] = {{"cup.and.saucer.fill", "cup.and.saucer"},
-                                                          {"bolt.circle.fill", "bolt.circle"},
-                                                          {"eye.fill", "eye.slash"},
-                                                          {"sun.max.fill", "moon.zzz"},
-                                                          {"flame.fill", "flame"}};
-    for (const auto& [awake, idle] : themes) {
+    for (const auto& [awake, idle] : trayThemes) {
         for (const auto& [symbol, color] : {std::pair{awake, QColor::fromRgbF(1.0f, 0.66f, 0.36f)},
                                             std::pair{idle, quorGlassTokens().textPrimary}}) {
             auto* label = new QLabel;
@@ -197,11 +199,6 @@ namespace {
 // The tray's symbols large, awake in the three tones and idle in white, on the ground's darkest stop.
 bool saveTraySymbols(const QString& file) {
     const int side = 64;
-    const std::pair<const char*, const char*> themes[] = {{"cup.and.saucer.fill", "cup.and.saucer"},
-                                                          {"bolt.circle.fill", "bolt.circle"},
-                                                          {"eye.fill", "eye.slash"},
-                                                          {"sun.max.fill", "moon.zzz"},
-                                                          {"flame.fill", "flame"}};
     const QColor tones[] = {QColor::fromRgbF(1.0f, 0.66f, 0.36f), QColor::fromRgbF(0.36f, 0.77f, 1.0f),
                             QColor::fromRgbF(1.0f, 0.39f, 0.49f), Qt::white};
     QPixmap strip(side * 5 * 5 / 4, side * 4 * 5 / 4);
@@ -209,7 +206,7 @@ bool saveTraySymbols(const QString& file) {
     QPainter painter(&strip);
     for (int column = 0; column < 5; ++column) {
         for (int row = 0; row < 4; ++row) {
-            const char* symbol = row < 3 ? themes[column].first : themes[column].second;
+            const char* symbol = row < 3 ? trayThemes[column].first : trayThemes[column].second;
             painter.drawPixmap(side / 8 + column * side * 5 / 4, side / 8 + row * side * 5 / 4,
                                quorTraySymbolPixmap(QString::fromLatin1(symbol), side, tones[row], 1.0));
         }

@@ -1,41 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QSettings>
+#include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
-#include "ScopedEnvironmentVariable.h"
+#include "../LanguagePreferenceRig.h"
 #include "WidgetApplication.h"
 #include "kit/design/QuorLanguageEnvironment.h"
 #include "kit/design/QuorLanguagePicker.h"
-#include "kit/localization/QuorLanguagePreference.h"
-#include "kit/localization/QuorLocalizationStore.h"
 
 namespace tavigo {
 namespace {
 
-class QuorLanguagePickerTest : public ::testing::Test {
+// The system prefers Korean in every test here.
+class QuorLanguagePickerTest : public ::testing::Test, protected testing::LanguagePreferenceRig {
   protected:
     void SetUp() override { testing::widgetApplication(); }
-
-    QString storedRaw() const {
-        return QSettings(settingsFile_, QSettings::IniFormat)
-            .value(QLatin1StringView(QuorLanguagePreference::defaultsKey))
-            .toString();
-    }
 
     int indexOf(QuorLanguagePicker& picker, QuorLanguage language) const {
         return picker.menu()->findData(quorLanguageCode(language));
     }
-
-    // The system prefers Korean in every test here.
-    testing::ScopedEnvironmentVariable language_{"LANGUAGE", ""};
-    testing::ScopedEnvironmentVariable locale_{"LC_ALL", "ko_KR.UTF-8"};
-    QTemporaryDir folder_;
-    QString settingsFile_ = QDir(folder_.path()).filePath(QStringLiteral("Tavigo.conf"));
-    QuorLocalizationStore store_{{}, QuorCatalogFolders{folder_.path(), {}, {}}};
-    QuorLanguagePreference preference_{store_, settingsFile_};
 };
 
 TEST_F(QuorLanguagePickerTest, SystemChoiceStoresSystemAndBindsTheSystemLanguage) {

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
+#include <QWidget>
 #include <QWindow>
 
 namespace tavigo {

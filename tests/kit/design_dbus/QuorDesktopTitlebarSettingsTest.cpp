@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QUuid>
 
 #include "DbusMockService.h"
 #include "PrivateDbusDaemon.h"
+#include "TestEventLoop.h"
 #include "kit/design/QuorDesktopTitlebarSettings.h"
 
 namespace tavigo {
@@ -15,31 +14,13 @@ using enum QuorWindowButton;
 
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "tavigo_kit_design_dbus_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-// Runs the event loop until `done` holds or ten seconds pass.
-template <typename Done>
-bool waitFor(Done done) {
-    QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return done();
-}
-
 // A desktop portal stand-in on a private session bus whose Settings interface serves the given
 // window-manager preferences through `method` ("ReadOne", or the older "Read" that wraps the value
 // in one more variant).
 class QuorDesktopTitlebarSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        application();
+        testing::testApplication();
         ASSERT_TRUE(bus_.isRunning()) << bus_.failure().toStdString();
     }
 
@@ -75,13 +56,13 @@ TEST_F(QuorDesktopTitlebarSettingsTest, ReadsTheLayoutAndDoubleClickActionFromTh
     ASSERT_TRUE(startPortal("ReadOne", "dbus.String(values[args[1]], variant_level=1)"));
     QuorDesktopTitlebarSettings settings(connection());
     EXPECT_EQ(settings.preferences(), QuorTitlebarPreferences{});
-    ASSERT_TRUE(waitFor([&] { return settings.preferences() == served; }));
+    ASSERT_TRUE(testing::runEventLoopUntil([&] { return settings.preferences() == served; }));
 }
 
 TEST_F(QuorDesktopTitlebarSettingsTest, FallsBackToTheOlderReadMethod) {
     ASSERT_TRUE(startPortal("Read", "dbus.String(values[args[1]], variant_level=2)"));
     QuorDesktopTitlebarSettings settings(connection());
-    ASSERT_TRUE(waitFor([&] { return settings.preferences() == served; }));
+    ASSERT_TRUE(testing::runEventLoopUntil([&] { return settings.preferences() == served; }));
 }
 
 TEST_F(QuorDesktopTitlebarSettingsTest, FollowsChangedSettings) {
@@ -90,7 +71,7 @@ TEST_F(QuorDesktopTitlebarSettingsTest, FollowsChangedSettings) {
     std::vector<QuorTitlebarPreferences> announced;
     QObject::connect(&settings, &QuorDesktopTitlebarSettings::preferencesChanged,
                      [&](const QuorTitlebarPreferences& preferences) { announced.push_back(preferences); });
-    ASSERT_TRUE(waitFor([&] { return settings.preferences() == served; }));
+    ASSERT_TRUE(testing::runEventLoopUntil([&] { return settings.preferences() == served; }));
 
     ASSERT_TRUE(portal_->runControlScript(
         portalPath,
@@ -99,7 +80,7 @@ TEST_F(QuorDesktopTitlebarSettingsTest, FollowsChangedSettings) {
                        "mock.EmitSignal('', 'SettingChanged', 'ssv', ['org.gnome.desktop.interface',"
                        " 'button-layout', dbus.String(':', variant_level=1)])\n")));
     const QuorTitlebarPreferences changed{{{}, {close}}, QuorTitlebarDoubleClickAction::none};
-    ASSERT_TRUE(waitFor([&] { return settings.preferences() == changed; }));
+    ASSERT_TRUE(testing::runEventLoopUntil([&] { return settings.preferences() == changed; }));
     EXPECT_EQ(announced.back(), changed);
 }
 
@@ -114,8 +95,8 @@ TEST_F(QuorDesktopTitlebarSettingsTest, KeepsTheDefaultsWithoutAPortalOrForAValu
                             " else dbus.Int32(3, variant_level=1)"));
     QuorDesktopTitlebarSettings withNumber(shared);
     // The double-click action is asked for after the layout, so once it arrived the layout's number has too.
-    ASSERT_TRUE(
-        waitFor([&] { return withNumber.preferences().doubleClickAction == served.doubleClickAction; }));
+    ASSERT_TRUE(testing::runEventLoopUntil(
+        [&] { return withNumber.preferences().doubleClickAction == served.doubleClickAction; }));
     EXPECT_EQ(withNumber.preferences().buttonLayout, QuorWindowButtonLayout::standard());
     EXPECT_EQ(withoutPortal.preferences(), QuorTitlebarPreferences{});
     EXPECT_EQ(disconnected.preferences(), QuorTitlebarPreferences{});

@@ -9,7 +9,7 @@ packages=(
   # toolchain and build
   cmake ninja-build g++ clang-14 libclang-rt-14-dev lld-14 ccache pkg-config
   # Qt 6
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # platform libraries

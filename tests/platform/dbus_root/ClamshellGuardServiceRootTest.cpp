@@ -65,7 +65,7 @@ TEST_F(ClamshellGuardServiceRootTest, ActivatesHoldsTheLidInhibitorAndStops) {
     ASSERT_TRUE(waitUntil([&] { return completed.load(); }));
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
     EXPECT_FALSE(service_->isKernelSleepDisabled());
-    EXPECT_TRUE(sessionFolders().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); }));
 
     const auto second = activate(getpid());
     ASSERT_TRUE(second.ok());
@@ -132,7 +132,7 @@ TEST_F(ClamshellGuardServiceRootTest, ForcedRestoreEndsTheGuard) {
     EXPECT_TRUE(service_->forceRestoreNormalSleep());
     EXPECT_FALSE(service_->hasActiveGuardSession());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
-    EXPECT_TRUE(sessionFolders().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); }));
 }
 
 TEST_F(ClamshellGuardServiceRootTest, RevokingStopsTheGuardAndRemovesTheAuthorization) {
@@ -154,7 +154,7 @@ TEST_F(ClamshellGuardServiceRootTest, DestroyingTheServiceStopsItsGuard) {
     ASSERT_TRUE(activate(getpid()).ok());
     service_.reset();
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
-    EXPECT_TRUE(sessionFolders().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); }));
 }
 
 TEST_F(ClamshellGuardServiceRootTest, IgnoresLidInhibitorsOfOtherHolders) {

@@ -81,7 +81,7 @@ TEST_F(ClamshellGuardUsersRootTest, AnotherUserCanNeitherStopNorRestoreAGuard) {
         runHelperAs(alice_, {QStringLiteral("stop"), session, QStringLiteral("stop_requested")}).exitStatus,
         0);
     EXPECT_TRUE(guard->waitForExit(10s).has_value());
-    EXPECT_TRUE(sessionFolders().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
 }
 
@@ -153,7 +153,7 @@ TEST_F(ClamshellGuardUsersRootTest, OneGuardPerUserAndEndedSessionsDoNotPileUp) 
     }
     EXPECT_EQ(
         runHelperAs(alice_, {QStringLiteral("stop"), last, QStringLiteral("stop_requested")}).exitStatus, 0);
-    EXPECT_TRUE(sessionFolders().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
 }
 
@@ -191,7 +191,7 @@ TEST_F(ClamshellGuardUsersRootTest, RootsForcedRestoreEndsEveryUsersGuard) {
     EXPECT_FALSE(service_->hasActiveGuardSession());
     EXPECT_TRUE(aliceGuard->waitForExit(10s).has_value());
     EXPECT_TRUE(waitUntil([&] { return guardInhibitorCount() == 0; }));
-    EXPECT_TRUE(sessionFolders().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return sessionFolders().isEmpty(); }));
 }
 
 TEST_F(ClamshellGuardUsersRootTest, AUsersInhibitorUnderTheGuardsNameIsNoGuard) {

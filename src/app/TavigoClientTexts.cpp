@@ -158,4 +158,19 @@ QString nothingRunning(QuorLanguage language) {
                     language);
 }
 
+QString handOverFailed(const QString& error, QuorLanguage language) {
+    return quorText(QStringLiteral("Tavigo is already running but did not take the request: %1"),
+                    QStringLiteral("Tavigo zaten çalışıyor ama isteği almadı: %1"), language)
+        .arg(error);
+}
+
+QString alreadyRunningWithoutSessionBus(QuorLanguage language) {
+    return quorText(
+        QStringLiteral("Tavigo is already running. Handing it URLs needs a session bus (D-Bus), "
+                       "and none is reachable."),
+        QStringLiteral("Tavigo zaten çalışıyor. Ona URL iletmek için bir oturum veri yolu (D-Bus) "
+                       "gerekir; erişilebilen yok."),
+        language);
+}
+
 }  // namespace tavigo::clienttext

@@ -32,6 +32,10 @@ QString notRunning(QuorLanguage language);
 QString noAnswer(const QString& error, QuorLanguage language);
 QString nothingRunning(QuorLanguage language);
 
+// A second launch.
+QString handOverFailed(const QString& error, QuorLanguage language);
+QString alreadyRunningWithoutSessionBus(QuorLanguage language);
+
 }  // namespace clienttext
 
 }  // namespace tavigo

@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Tavigo and starts it.
+# Installs what is needed, builds Tavigo and starts it; arguments go to `tavigo` (`--headless`, URLs,
+# or a client command such as `status`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default
-app=build/default/src/app/tavigo
-if [ -x "$app" ]; then
-  exec "$app" "$@"
-fi
-echo "Tavigo's application is not built yet: so far the core library and its tests are in place."
-echo "Run 'bash scripts/test.sh' to build and test them."
+cmake --build --preset default --target tavigo
+exec build/default/src/app/tavigo "$@"

@@ -42,14 +42,14 @@ int reply(const TavigoInvocation::Reply& reply) {
 int runClient(int argc, char* argv[], const TavigoInvocation& invocation, QuorLanguage language) {
     const QCoreApplication application(argc, argv);
     const QDBusConnection bus = QDBusConnection::sessionBus();
+    const auto* query = invocation.as<TavigoInvocation::QueryStatus>();
     const TavigoClientOutcome outcome =
-        invocation.as<TavigoInvocation::QueryStatus>() != nullptr
-            ? queryTavigoStatus(bus, invocation.as<TavigoInvocation::QueryStatus>()->json, language)
-            : runTavigoCommand(bus, *invocation.as<TavigoInvocation::RunCommand>(), language);
+        query != nullptr ? queryTavigoStatus(bus, query->json, language)
+                         : runTavigoCommand(bus, *invocation.as<TavigoInvocation::RunCommand>(), language);
     return finish(outcome.exitCode, outcome.standardOutput, outcome.standardError);
 }
 
-// The running instance hands its work over: exits 0 once it took it.
+// Hands this launch's URLs to the running instance: exits 0 once it took them.
 int handOver(const QDBusConnection& bus, const QStringList& urls, QuorLanguage language) {
     const Result<QDBusMessage, QString> handed =
         handOverToRunningInstance(bus, urls, TavigoActivation::fromEnvironment());

@@ -12,13 +12,12 @@
 #include <csignal>
 #include <optional>
 
-#include "DbusMockService.h"
+#include "LogindSessionMock.h"
 #include "PrivateDbusDaemon.h"
 #include "TestEventLoop.h"
 #include "app/TavigoBusInstance.h"
 #include "core/store/WakePersistedState.h"
 #include "platform/dbus/DbusPeer.h"
-#include "platform/dbus/LogindInhibitorList.h"
 
 namespace tavigo::testing {
 namespace {
@@ -41,14 +40,8 @@ class TavigoHeadlessEndToEndTest : public ::testing::Test {
         ASSERT_TRUE(folder_.isValid());
         ASSERT_TRUE(system_.isRunning()) << system_.failure().toStdString();
         ASSERT_TRUE(session_.isRunning()) << session_.failure().toStdString();
-        logind_.emplace(
-            DbusMockService::fromTemplate(system_.address(), true, "logind", "org.freedesktop.login1"));
+        logind_.emplace(system_.address());
         ASSERT_TRUE(logind_->isReady()) << logind_->failure().toStdString();
-        ASSERT_TRUE(logind_->runControlScript("/org/freedesktop/login1",
-                                              "mock.AddSeat('seat0')\n"
-                                              "mock.AddUser(1000, 'me', True)\n"
-                                              "mock.AddSession('c1', 'seat0', 1000, 'me', True)\n"))
-            << logind_->failure().toStdString();
         for (const char* name : {"run", "data", "config"}) {
             QDir().mkpath(folder_.filePath(name));
         }
@@ -62,7 +55,6 @@ class TavigoHeadlessEndToEndTest : public ::testing::Test {
             instance_.waitForFinished(kGenerousMs);
         }
         QDBusConnection::disconnectFromBus(connectionName_);
-        QDBusConnection::disconnectFromBus(connectionName_ + "-system");
     }
 
     QProcessEnvironment environment() const {
@@ -123,27 +115,7 @@ class TavigoHeadlessEndToEndTest : public ::testing::Test {
         return QDBusConnection::connectToBus(session_.address(), connectionName_);
     }
 
-    // What the blocking inhibitors that Tavigo holds in logind inhibit, sorted.
-    QStringList tavigoBlocks() const {
-        const auto listed = listLogindInhibitors(
-            QDBusConnection::connectToBus(system_.address(), connectionName_ + "-system"));
-        QStringList whats;
-        for (const LogindInhibitorRecord& record : listed ? *listed : std::vector<LogindInhibitorRecord>{}) {
-            if (record.who == QLatin1String("Tavigo") && record.mode == QLatin1String("block")) {
-                whats << record.what;
-            }
-        }
-        whats.sort();
-        return whats;
-    }
-
-    void setLockedHint(bool locked) const {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall("org.freedesktop.login1", "/org/freedesktop/login1/session/c1",
-                                           "org.freedesktop.login1.Session", "SetLockedHint");
-        call << locked;
-        logind_->connection().call(call);
-    }
+    QStringList tavigoBlocks() const { return logind_->blocksHeldBy("Tavigo"); }
 
     QString logText() const {
         QFile file(folder_.filePath("data/Kelvane/Tavigo/logs/tavigo.log"));
@@ -153,7 +125,7 @@ class TavigoHeadlessEndToEndTest : public ::testing::Test {
     QTemporaryDir folder_;
     PrivateDbusDaemon system_{PrivateDbusDaemon::Kind::system};
     PrivateDbusDaemon session_{PrivateDbusDaemon::Kind::session};
-    std::optional<DbusMockService> logind_;
+    std::optional<LogindSessionMock> logind_;
     QProcess instance_;
     const QString connectionName_ = QUuid::createUuid().toString();
 };
@@ -205,15 +177,15 @@ TEST_F(TavigoHeadlessEndToEndTest, HandedOverUrlsTheScreenLockWakingAndSigtermRe
     EXPECT_GE(json.value("remainingSeconds").toInt(), 280);
     EXPECT_LE(json.value("remainingSeconds").toInt(), 300);
 
-    setLockedHint(true);
+    logind_->setLockedHint(true);
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); }, kGenerousMs)) << "paused";
     EXPECT_EQ(statusJson().value("screenLocked"), QJsonValue(true));
-    setLockedHint(false);
+    logind_->setLockedHint(false);
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks() == held; }, kGenerousMs)) << "resumed";
 
-    ASSERT_TRUE(logind_->runControlScript("/org/freedesktop/login1",
-                                          "mock.EmitSignal('org.freedesktop.login1.Manager', "
-                                          "'PrepareForSleep', 'b', [False])\n"));
+    ASSERT_TRUE(logind_->service().runControlScript("/org/freedesktop/login1",
+                                                    "mock.EmitSignal('org.freedesktop.login1.Manager', "
+                                                    "'PrepareForSleep', 'b', [False])\n"));
     const QString wakeLine = "System woke from sleep — refreshing active session & triggers";
     EXPECT_TRUE(runEventLoopUntil([&] { return logText().contains(wakeLine); }, kGenerousMs));
     EXPECT_FALSE(logText().contains("nonsense")) << "a URL that does not parse leaves no trace";

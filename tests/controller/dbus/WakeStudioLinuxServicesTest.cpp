@@ -10,12 +10,12 @@
 
 #include "ControllerRig.h"
 #include "DbusMockService.h"
+#include "LogindSessionMock.h"
 #include "PrivateDbusDaemon.h"
 #include "controller/WakeStudioViewModel.h"
 #include "controller/linux/FreedesktopNotifier.h"
 #include "controller/linux/LinuxWakeServices.h"
 #include "kit/localization/QuorLocalizationStore.h"
-#include "platform/dbus/LogindInhibitorList.h"
 
 namespace tavigo::testing {
 namespace {
@@ -33,23 +33,8 @@ class WakeStudioLinuxServicesTest : public ::testing::Test {
         testApplication();
         ASSERT_TRUE(system_.isRunning()) << system_.failure().toStdString();
         ASSERT_TRUE(session_.isRunning()) << session_.failure().toStdString();
-        logind_.emplace(
-            DbusMockService::fromTemplate(system_.address(), true, "logind", "org.freedesktop.login1"));
+        logind_.emplace(system_.address());
         ASSERT_TRUE(logind_->isReady()) << logind_->failure().toStdString();
-        ASSERT_TRUE(logind_->runControlScript("/org/freedesktop/login1",
-                                              "mock.AddSeat('seat0')\n"
-                                              "mock.AddUser(1000, 'me', True)\n"
-                                              "mock.AddSession('c1', 'seat0', 1000, 'me', True)\n"))
-            << logind_->failure().toStdString();
-    }
-
-    // What a screen locker tells logind when it locks or unlocks the session.
-    void setLockedHint(bool locked) const {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall("org.freedesktop.login1", "/org/freedesktop/login1/session/c1",
-                                           "org.freedesktop.login1.Session", "SetLockedHint");
-        call << locked;
-        logind_->connection().call(call);
     }
 
     void TearDown() override {
@@ -100,19 +85,7 @@ class WakeStudioLinuxServicesTest : public ::testing::Test {
         return *controller_;
     }
 
-    // The blocking inhibitors Tavigo holds in logind, "what" of each, sorted.
-    QStringList tavigoBlocks() const {
-        const auto listed =
-            listLogindInhibitors(QDBusConnection::connectToBus(system_.address(), connectionName_));
-        QStringList whats;
-        for (const LogindInhibitorRecord& record : listed ? *listed : std::vector<LogindInhibitorRecord>{}) {
-            if (record.who == QLatin1String("Tavigo") && record.mode == QLatin1String("block")) {
-                whats << record.what;
-            }
-        }
-        whats.sort();
-        return whats;
-    }
+    QStringList tavigoBlocks() const { return logind_->blocksHeldBy("Tavigo"); }
 
     // The (summary, body) of every notification the daemon received.
     std::vector<std::pair<QString, QString>> notificationsReceived() const {
@@ -135,7 +108,7 @@ class WakeStudioLinuxServicesTest : public ::testing::Test {
     QTemporaryDir folder_;
     PrivateDbusDaemon system_{PrivateDbusDaemon::Kind::system};
     PrivateDbusDaemon session_{PrivateDbusDaemon::Kind::session};
-    std::optional<DbusMockService> logind_;
+    std::optional<LogindSessionMock> logind_;
     std::optional<DbusMockService> notifications_;
     const QString connectionName_ = QUuid::createUuid().toString();
     std::unique_ptr<QuorAppLogger> logger_;
@@ -154,10 +127,10 @@ TEST_F(WakeStudioLinuxServicesTest, ASessionHoldsLogindInhibitorsUntilItStopsOrT
         << tavigoBlocks().join(", ").toStdString();
     EXPECT_TRUE(vm.assertionStatus().displayAssertionActive);
 
-    setLockedHint(true);
+    logind_->setLockedHint(true);
     EXPECT_TRUE(runEventLoopUntil([&] { return vm.isScreenLocked(); })) << "logind's LockedHint is followed";
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); })) << "released on a lock pause";
-    setLockedHint(false);
+    logind_->setLockedHint(false);
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks() == held; })) << "taken again on unlock";
 
     QThread::msleep(1100);  // long enough to be recorded

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "PrivateDbusDaemon.h"
+#include "StatusChangedRecorder.h"
 #include "TestEventLoop.h"
 #include "app/TavigoBusInstance.h"
 #include "app/TavigoControlClient.h"
@@ -44,21 +45,6 @@ QString statusJson(bool active) {
     }
     return QString::fromUtf8(tavigoStatusJson(makeTavigoStatus(source, started, {"0.1.0", "1"})));
 }
-
-// Counts StatusChanged signals as a client on the bus sees them.
-class StatusChangedCounter : public QObject {
-    Q_OBJECT
-
-  public:
-    int count{};
-    QString last;
-
-  public Q_SLOTS:
-    void statusChanged(const QString& status) {
-        ++count;
-        last = status;
-    }
-};
 
 class TavigoBusInstanceTest : public ::testing::Test {
   protected:
@@ -212,18 +198,18 @@ TEST_F(TavigoBusInstanceTest, StatusChangesInOneTurnAreAnnouncedOnce) {
     auto owner = controlledInstance(true);
     ASSERT_NE(owner, nullptr);
     QDBusConnection client = connect();
-    StatusChangedCounter counter;
+    testing::StatusChangedRecorder recorder;
     ASSERT_TRUE(client.connect("com.kelvane.tavigo", "/com/kelvane/tavigo", "com.kelvane.tavigo.Control1",
-                               "StatusChanged", &counter, SLOT(statusChanged(QString))));
+                               "StatusChanged", &recorder, SLOT(statusChanged(QString))));
 
     owner->control().announceStatusChange();
     owner->control().announceStatusChange();
     owner->control().announceStatusChange();
-    ASSERT_TRUE(runEventLoopUntil([&] { return counter.count > 0; }));
+    ASSERT_TRUE(runEventLoopUntil([&] { return !recorder.statuses.isEmpty(); }));
     owner->control().announceStatusChange();
-    ASSERT_TRUE(runEventLoopUntil([&] { return counter.count > 1; }));
-    EXPECT_EQ(counter.count, 2);
-    EXPECT_EQ(counter.last, statusJson(true));
+    ASSERT_TRUE(runEventLoopUntil([&] { return recorder.statuses.size() > 1; }));
+    EXPECT_EQ(recorder.statuses.size(), 2);
+    EXPECT_EQ(recorder.statuses.last(), statusJson(true));
 }
 
 TEST_F(TavigoBusInstanceTest, TheObjectOffersBothInterfacesWithTheirStandardSignatures) {
@@ -253,5 +239,3 @@ TEST_F(TavigoBusInstanceTest, TheObjectOffersBothInterfacesWithTheirStandardSign
 
 }  // namespace
 }  // namespace tavigo
-
-#include "TavigoBusInstanceTest.moc"

@@ -14,6 +14,7 @@
 
 #include "LogindSessionMock.h"
 #include "PrivateDbusDaemon.h"
+#include "StatusChangedRecorder.h"
 #include "TestEventLoop.h"
 #include "app/TavigoBusInstance.h"
 #include "core/store/WakePersistedState.h"
@@ -149,8 +150,18 @@ TEST_F(TavigoHeadlessEndToEndTest, TheClientTellsNoInstanceFromAnIdleOne) {
         << logText().toStdString();
 }
 
+QJsonObject withoutRemainingTime(const QString& status) {
+    QJsonObject json = QJsonDocument::fromJson(status.toUtf8()).object();
+    json.remove("remainingSeconds");
+    return json;
+}
+
 TEST_F(TavigoHeadlessEndToEndTest, TheClientStartsASessionAndASecondLaunchStopsIt) {
     startInstance();
+    StatusChangedRecorder recorder;
+    ASSERT_TRUE(sessionBus().connect("com.kelvane.tavigo", "/com/kelvane/tavigo",
+                                     "com.kelvane.tavigo.Control1", "StatusChanged", &recorder,
+                                     SLOT(statusChanged(QString))));
     EXPECT_EQ(tavigo({"start", "--minutes", "30"}).exitCode, 0);
     const QJsonObject json = statusJson();
     EXPECT_EQ(json.value("active"), QJsonValue(true));
@@ -164,6 +175,21 @@ TEST_F(TavigoHeadlessEndToEndTest, TheClientStartsASessionAndASecondLaunchStopsI
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); }, kGenerousMs));
     EXPECT_EQ(statusJson().value("active"), QJsonValue(false));
     EXPECT_EQ(instance_.state(), QProcess::Running);
+
+    EXPECT_TRUE(runEventLoopUntil(
+        [&] {
+            return !recorder.statuses.isEmpty() &&
+                   withoutRemainingTime(recorder.statuses.last()).value("active") == QJsonValue(false);
+        },
+        kGenerousMs));
+    EXPECT_TRUE(std::any_of(recorder.statuses.begin(), recorder.statuses.end(), [](const QString& status) {
+        return withoutRemainingTime(status).value("active") == QJsonValue(true);
+    }));
+    // Announced on changes only: ticks of the running session never repeat a status.
+    for (qsizetype index = 1; index < recorder.statuses.size(); ++index) {
+        EXPECT_NE(withoutRemainingTime(recorder.statuses[index - 1]),
+                  withoutRemainingTime(recorder.statuses[index]));
+    }
 }
 
 TEST_F(TavigoHeadlessEndToEndTest, HandedOverUrlsTheScreenLockWakingAndSigtermReachTheInstance) {

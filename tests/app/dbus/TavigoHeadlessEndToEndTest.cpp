@@ -86,11 +86,11 @@ class TavigoHeadlessEndToEndTest : public ::testing::Test {
 
     QString stateFilePath() const { return folder_.filePath("data/Kelvane/Tavigo/state.json"); }
 
-    // `tavigo --headless`, once it serves the bus.
-    void startInstance() {
+    // `tavigo --headless` with `urls`, once it serves the bus.
+    void startInstance(const QStringList& urls = {}) {
         instance_.setProcessEnvironment(environment());
         instance_.setProcessChannelMode(QProcess::ForwardedChannels);
-        instance_.start(kTavigo, {"--headless"});
+        instance_.start(kTavigo, QStringList{"--headless"} + urls);
         ASSERT_TRUE(instance_.waitForStarted(kGenerousMs));
         EXPECT_TRUE(runEventLoopUntil(
             [&] { return isDbusPeerRunning(sessionBus(), TavigoBusInstance::serviceName); }, kGenerousMs));
@@ -194,14 +194,15 @@ TEST_F(TavigoHeadlessEndToEndTest, TheClientStartsASessionAndASecondLaunchStopsI
 
 TEST_F(TavigoHeadlessEndToEndTest, HandedOverUrlsTheScreenLockWakingAndSigtermReachTheInstance) {
     writeSettings([](WakeSettings& settings) { settings.pauseSessionWhenScreenLocked = true; });
-    startInstance();
-    EXPECT_EQ(tavigo({"--headless", "tavigo://nonsense", "tavigo://start?minutes=5"}).exitCode, 0)
-        << "a second instance hands over and ends";
-    EXPECT_TRUE(runEventLoopUntil([&] { return !tavigoBlocks().isEmpty(); }, kGenerousMs));
+    startInstance({"tavigo://start?minutes=5"});
+    EXPECT_TRUE(runEventLoopUntil([&] { return !tavigoBlocks().isEmpty(); }, kGenerousMs))
+        << "the first launch's URL ran";
     const QStringList held = tavigoBlocks();
+    EXPECT_EQ(tavigo({"--headless", "tavigo://nonsense", "tavigo://extend?minutes=10"}).exitCode, 0)
+        << "a second instance hands over and ends";
     const QJsonObject json = statusJson();
-    EXPECT_GE(json.value("remainingSeconds").toInt(), 280);
-    EXPECT_LE(json.value("remainingSeconds").toInt(), 300);
+    EXPECT_GE(json.value("remainingSeconds").toInt(), 880);
+    EXPECT_LE(json.value("remainingSeconds").toInt(), 900);
 
     logind_->setLockedHint(true);
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); }, kGenerousMs)) << "paused";

@@ -100,6 +100,11 @@ int runInstance(const TavigoInvocation::LaunchApp& launch, QuorLanguagePreferenc
     return QCoreApplication::exec();
 }
 
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -113,7 +118,9 @@ int main(int argc, char* argv[]) {
     if (launch == nullptr) {
         return runClient(argc, argv, invocation, language.current());
     }
-    if (launch->headless) {
+    // Without a display (an SSH login, a service) a GUI application could not even start; the
+    // launch then hands its URLs over, or runs the instance without tray and windows.
+    if (launch->headless || !hasDisplay()) {
         const QCoreApplication application(argc, argv);
         return runInstance(*launch, language);
     }

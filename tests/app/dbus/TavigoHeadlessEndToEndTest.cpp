@@ -96,10 +96,14 @@ class TavigoHeadlessEndToEndTest : public ::testing::Test {
             [&] { return isDbusPeerRunning(sessionBus(), TavigoBusInstance::serviceName); }, kGenerousMs));
     }
 
-    // One more run of the executable, to its end.
-    CommandResult tavigo(const QStringList& arguments) const {
+    // One more run of the executable, to its end; without a display it runs as in an SSH login.
+    CommandResult tavigo(const QStringList& arguments, bool withDisplay = true) const {
+        QProcessEnvironment environment = this->environment();
+        if (!withDisplay) {
+            environment.remove("QT_QPA_PLATFORM");
+        }
         QProcess process;
-        process.setProcessEnvironment(environment());
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(kTavigo, arguments);
         if (!process.waitForFinished(kGenerousMs) || process.exitStatus() != QProcess::NormalExit) {
@@ -171,7 +175,8 @@ TEST_F(TavigoHeadlessEndToEndTest, TheClientStartsASessionAndASecondLaunchStopsI
     EXPECT_TRUE(runEventLoopUntil([&] { return !tavigoBlocks().isEmpty(); }, kGenerousMs));
     EXPECT_TRUE(tavigoBlocks().contains("sleep:idle")) << tavigoBlocks().join(", ").toStdString();
 
-    EXPECT_EQ(tavigo({"tavigo://stop"}).exitCode, 0) << "handed over to the running instance";
+    EXPECT_EQ(tavigo({"tavigo://stop"}, false).exitCode, 0)
+        << "handed over to the running instance, also where no display is reachable";
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); }, kGenerousMs));
     EXPECT_EQ(statusJson().value("active"), QJsonValue(false));
     EXPECT_EQ(instance_.state(), QProcess::Running);
@@ -197,10 +202,12 @@ TEST_F(TavigoHeadlessEndToEndTest, HandedOverUrlsTheScreenLockWakingAndSigtermRe
     startInstance({"tavigo://start?minutes=5"});
     EXPECT_TRUE(runEventLoopUntil([&] { return !tavigoBlocks().isEmpty(); }, kGenerousMs))
         << "the first launch's URL ran";
-    const QStringList held = tavigoBlocks();
     EXPECT_EQ(tavigo({"--headless", "tavigo://nonsense", "tavigo://extend?minutes=10"}).exitCode, 0)
         << "a second instance hands over and ends";
     const QJsonObject json = statusJson();
+    // Read after a status round trip: the instance applies a policy in one turn, but logind lists
+    // each inhibitor as soon as it is taken.
+    const QStringList held = tavigoBlocks();
     EXPECT_GE(json.value("remainingSeconds").toInt(), 880);
     EXPECT_LE(json.value("remainingSeconds").toInt(), 900);
 
@@ -208,7 +215,8 @@ TEST_F(TavigoHeadlessEndToEndTest, HandedOverUrlsTheScreenLockWakingAndSigtermRe
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); }, kGenerousMs)) << "paused";
     EXPECT_EQ(statusJson().value("screenLocked"), QJsonValue(true));
     logind_->setLockedHint(false);
-    EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks() == held; }, kGenerousMs)) << "resumed";
+    EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks() == held; }, kGenerousMs))
+        << "resumed: " << tavigoBlocks().join(", ").toStdString() << " against " << held.join(", ").toStdString();
 
     ASSERT_TRUE(logind_->service().runControlScript("/org/freedesktop/login1",
                                                     "mock.EmitSignal('org.freedesktop.login1.Manager', "

@@ -216,7 +216,8 @@ TEST_F(TavigoHeadlessEndToEndTest, HandedOverUrlsTheScreenLockWakingAndSigtermRe
     EXPECT_EQ(statusJson().value("screenLocked"), QJsonValue(true));
     logind_->setLockedHint(false);
     EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks() == held; }, kGenerousMs))
-        << "resumed: " << tavigoBlocks().join(", ").toStdString() << " against " << held.join(", ").toStdString();
+        << "resumed: " << tavigoBlocks().join(", ").toStdString() << " against "
+        << held.join(", ").toStdString();
 
     ASSERT_TRUE(logind_->service().runControlScript("/org/freedesktop/login1",
                                                     "mock.EmitSignal('org.freedesktop.login1.Manager', "

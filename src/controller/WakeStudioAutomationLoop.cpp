@@ -165,6 +165,13 @@ void WakeStudioViewModel::handleTickOutcome(const WakeTickOutcome& outcome) {
     rescheduleMainLoop();
 }
 
+void WakeStudioViewModel::handleWatchedProcessExit() {
+    const WakeTickOutcome outcome = engine_.watchedProcessExited(readClock());
+    if (outcome.as<WakeTickOutcome::Ended>()) {
+        handleTickOutcome(outcome);
+    }
+}
+
 void WakeStudioViewModel::evaluateTriggersNow(const QDateTime& at) {
     QHash<QUuid, QDateTime> snoozes = snoozedTriggerUntil_;
     snoozes.removeIf([&at](const auto& entry) { return !(entry.value() > at); });

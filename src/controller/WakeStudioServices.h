@@ -15,6 +15,7 @@
 #include "controller/services/WakeClamshellGuard.h"
 #include "controller/services/WakeEnvironmentSampler.h"
 #include "controller/services/WakePowerControl.h"
+#include "controller/services/WakeProcessWatch.h"
 #include "core/WakeCalendar.h"
 #include "kit/hotkeys/QuorGlobalHotkeyManager.h"
 #include "kit/localization/QuorLanguagePreference.h"
@@ -50,6 +51,8 @@ struct WakeStudioServices {
     std::unique_ptr<WakeSoundPlayer> soundPlayer;
     std::unique_ptr<WakeExportLocationPicker> exportPicker;
     std::unique_ptr<WakeScreenLockSource> screenLock;
+    // Without it no while-process session can start.
+    std::unique_ptr<WakeProcessWatch> processWatch;
     std::unique_ptr<QuorGlobalHotkeyManager> hotkeys;
     std::unique_ptr<WakeTaskRunner> taskRunner;
 };

@@ -47,6 +47,13 @@ void WakeStudioViewModel::startSession(const WakeSessionMode& mode,
             return;
         }
     }
+    std::optional<WakeProcessWatch::Start> processStart;
+    if (const auto* process = mode.as<WakeSessionMode::WhileProcessRunning>()) {
+        processStart = followProcess(process->processID);
+        if (!processStart) {
+            return;
+        }
+    }
     if (auto replaced = engine_.startSession(mode, resolved, origin, at, services_.calendar, fileStatus)) {
         appendHistory(*replaced);
     }
@@ -78,6 +85,31 @@ void WakeStudioViewModel::startSession(const WakeSessionMode& mode,
                 describeMode(mode, language_),
             false);
     }
+    if (processStart == WakeProcessWatch::Start::gone) {
+        handleWatchedProcessExit();
+    }
+}
+
+std::optional<WakeProcessWatch::Start> WakeStudioViewModel::followProcess(int processID) {
+    const auto start = services_.processWatch
+                           ? services_.processWatch->follow(processID, [this] { handleWatchedProcessExit(); })
+                           : WakeProcessWatch::Start::unavailable;
+    if (start != WakeProcessWatch::Start::unavailable) {
+        return start;
+    }
+    const QString number = QString::number(processID);
+    log(QuorLogLevel::warn, kSession, QStringLiteral("Cannot follow process ") + number);
+    showToast(t(QStringLiteral("Cannot follow process ") + number,
+                number + QStringLiteral(" numaralı süreç izlenemiyor")),
+              true);
+    return std::nullopt;
+}
+
+bool WakeStudioViewModel::startWhileProcessRunning(int processID, const QString& commandName,
+                                                   const std::optional<WakePowerPolicy>& policy) {
+    const WakeSessionMode mode = WakeSessionMode::whileProcessRunning(processID, commandName);
+    startSession(mode, policy, WakeSessionOrigin::manual());
+    return activeSession_ && activeSession_->mode == mode;
 }
 
 void WakeStudioViewModel::stopSession(WakeEndReason reason) {

@@ -42,6 +42,10 @@ QString describeMode(const WakeSessionMode& mode, QuorLanguage language) {
                                   QStringLiteral("Until battery ≤ ") + percent + u'%',
                                   QStringLiteral("Pil ≤ %") + percent + QStringLiteral(" olana kadar"));
                           },
+                          [&](const WakeSessionMode::WhileProcessRunning& m) {
+                              return pair(QStringLiteral("While ") + m.commandName + QStringLiteral(" runs"),
+                                          m.commandName + QStringLiteral(" çalışırken"));
+                          },
                           [&](const WakeSessionMode::Indefinitely&) {
                               return pair(QStringLiteral("Indefinitely"), QStringLiteral("Süresiz"));
                           },

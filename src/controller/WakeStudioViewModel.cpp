@@ -148,6 +148,9 @@ std::optional<QString> WakeStudioViewModel::menuBarStatusLabel() const {
                           [](const WakeSessionMode::WhileAppRunning& m) -> std::optional<QString> {
                               return m.appName.left(8);
                           },
+                          [](const WakeSessionMode::WhileProcessRunning& m) -> std::optional<QString> {
+                              return m.commandName.left(8);
+                          },
                           [this](const WakeSessionMode::WhileFileActive&) -> std::optional<QString> {
                               return t(QStringLiteral("File"), QStringLiteral("Dosya"));
                           },
@@ -261,7 +264,12 @@ void WakeStudioViewModel::playSound(WakeSound sound) {
 }
 
 void WakeStudioViewModel::publishActiveSession() {
-    publish(activeSession_, engine_.activeSession(), &WakeStudioViewModel::activeSessionChanged);
+    const std::optional<ActiveWakeSession>& session = engine_.activeSession();
+    if (services_.processWatch && !(session && session->mode.as<WakeSessionMode::WhileProcessRunning>())) {
+        // A session that ended, was replaced by another kind or was extended lets its process go.
+        services_.processWatch->stop();
+    }
+    publish(activeSession_, session, &WakeStudioViewModel::activeSessionChanged);
 }
 
 void WakeStudioViewModel::replaceSettings(WakeSettings settings) {

@@ -93,6 +93,12 @@ class WakeStudioViewModel : public QObject {
     void startSession(const WakeSessionMode& mode, const std::optional<WakePowerPolicy>& policy,
                       const WakeSessionOrigin& origin);
     void stopSession(WakeEndReason reason);
+    // Keeps the machine awake while process `processID` runs (origin manual, the default policy unless
+    // one is given): the command line's way in. True when the session runs and follows the process;
+    // false when the process had already exited (the session ended at once) or cannot be followed
+    // (nothing started).
+    bool startWhileProcessRunning(int processID, const QString& commandName,
+                                  const std::optional<WakePowerPolicy>& policy = std::nullopt);
     void toggleQuickAwake();
     void startPreset(const QuickDurationPreset& preset);
     void extendActiveSession(double seconds);
@@ -217,6 +223,9 @@ class WakeStudioViewModel : public QObject {
     void handleGuardExit(ClamshellDeactivationReason reason);
     void reportChargerUnpluggedWithoutSession();
     void handleTickOutcome(const WakeTickOutcome& outcome);
+    void handleWatchedProcessExit();
+    // Follows the process of a while-process mode; refuses (with a toast) when it cannot be followed.
+    std::optional<WakeProcessWatch::Start> followProcess(int processID);
     void endRuleSessionIfGraceOver(const QUuid& ruleID, const QDateTime& at);
     void applyWinningRule(const WakeTriggerRule& rule);
     void performPeriodicSessionKeepAlives(const QDateTime& at);

@@ -21,6 +21,8 @@ TEST(WakeStudioTextsTest, ModesAreNamedInEnglishAndTurkish) {
          "frame.exr güncellenirken"},
         {WakeSessionMode::untilBatteryPercent(20), "Until battery ≤ 20%", "Pil ≤ %20 olana kadar"},
         {WakeSessionMode::indefinitely(), "Indefinitely", "Süresiz"},
+        {WakeSessionMode::whileProcessRunning(4242, "sleep 600"), "While sleep 600 runs",
+         "sleep 600 çalışırken"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(describeMode(c.mode, QuorLanguage::en), c.english);

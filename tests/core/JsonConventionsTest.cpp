@@ -102,6 +102,8 @@ TEST(JsonUnion, PayloadFieldsAreRequiredAndTyped) {
 TEST(JsonUnion, TaggedUnionsHaveTheDocumentedShape) {
     EXPECT_EQ(toJson(WakeSessionMode::duration(900)), json(R"({"duration":{"seconds":900}})"));
     EXPECT_EQ(toJson(WakeSessionMode::indefinitely()), json(R"({"indefinitely":{}})"));
+    EXPECT_EQ(toJson(WakeSessionMode::whileProcessRunning(4242, QStringLiteral("sleep 600"))),
+              json(R"({"whileProcessRunning":{"commandName":"sleep 600","processID":4242}})"));
     const QUuid id = QUuid::fromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
     EXPECT_EQ(toJson(WakeSessionOrigin::trigger(id, QStringLiteral("Docked"))),
               json(R"({"trigger":{"ruleID":"6F9619FF-8B86-D011-B42D-00C04FC964FF","ruleName":"Docked"}})"));
@@ -122,6 +124,7 @@ TEST(JsonRoundTrip, EveryModeAndOriginCase) {
         WakeSessionMode::whileAppRunning(QStringLiteral("org.gnome.Totem"), QStringLiteral("Videos")),
         WakeSessionMode::whileFileActive(QStringLiteral("/tmp/render.mov"), 30),
         WakeSessionMode::untilBatteryPercent(20),
+        WakeSessionMode::whileProcessRunning(4242, QStringLiteral("sleep 600")),
     };
     for (const WakeSessionMode& mode : modes) {
         expectRoundTrip(mode);

@@ -42,6 +42,7 @@ TEST(WakeSessionMode, KindKeysAreTheCaseNames) {
     EXPECT_EQ(WakeSessionMode::untilTime(1, 2).kindKey(), "untilTime");
     EXPECT_EQ(WakeSessionMode::whileAppRunning({}, {}).kindKey(), "whileAppRunning");
     EXPECT_EQ(WakeSessionMode::untilBatteryPercent(5).kindKey(), "untilBatteryPercent");
+    EXPECT_EQ(WakeSessionMode::whileProcessRunning(1, {}).kindKey(), "whileProcessRunning");
     EXPECT_NE(WakeSessionMode::duration(60), WakeSessionMode::duration(61));
 }
 

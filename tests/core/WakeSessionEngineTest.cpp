@@ -204,6 +204,36 @@ TEST(WakeSessionEngineTick, ModeEndTests) {
     EXPECT_EQ(indefinite.tick(at(1e6), {}, noGuards), WakeTickOutcome{WakeTickOutcome::Active{}});
 }
 
+// The tick never ends a while-process session by itself (only its owner knows the process), but the
+// guards still do; the exit of the process ends it as a while-app session ends, only while one runs.
+TEST(WakeSessionEngineTick, AWhileProcessSessionEndsByItsProcessOrAGuard) {
+    const WakeSessionMode whileProcess =
+        WakeSessionMode::whileProcessRunning(4242, QStringLiteral("sleep 600"));
+    WakeSessionEngine running = engineRunning(whileProcess);
+    EXPECT_EQ(running.tick(at(1e6), {}, WakeSettings{}), WakeTickOutcome{WakeTickOutcome::Active{}});
+    const WakeTickOutcome exited = running.watchedProcessExited(at(1e6 + 1));
+    const auto* ended = exited.as<WakeTickOutcome::Ended>();
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->reason, WakeEndReason::watchedAppExited);
+    EXPECT_EQ(ended->entry.modeKey, "whileProcessRunning");
+    EXPECT_EQ(ended->entry.durationSeconds, 1e6 + 1);
+    EXPECT_FALSE(running.activeSession());
+
+    WakeSessionEngine guarded = engineRunning(whileProcess);
+    EXPECT_EQ(endReason(guarded.tick(at(5), onBattery(5), WakeSettings{})), WakeEndReason::batteryGuardrail);
+    EXPECT_EQ(guarded.watchedProcessExited(at(6)), WakeTickOutcome{WakeTickOutcome::Idle{}});
+
+    WakeSessionEngine other = engineRunning(WakeSessionMode::indefinitely());
+    EXPECT_EQ(other.watchedProcessExited(at(6)), WakeTickOutcome{WakeTickOutcome::Active{}});
+    EXPECT_TRUE(other.activeSession());
+
+    // Exiting within the first second still leaves an entry, as a tick's end does.
+    WakeSessionEngine brief = engineRunning(whileProcess);
+    const WakeTickOutcome quick = brief.watchedProcessExited(kStart);
+    ASSERT_NE(quick.as<WakeTickOutcome::Ended>(), nullptr);
+    EXPECT_EQ(quick.as<WakeTickOutcome::Ended>()->entry.durationSeconds, 0);
+}
+
 TEST(WakeSessionEngineTick, EndingAShortSessionStillCarriesAnEntry) {
     WakeSessionEngine engine(std::nullopt, 120);
     engine.startSession(WakeSessionMode::indefinitely(), WakePowerPolicy::fullAwake, WakeSessionOrigin::launchDefault(),

@@ -12,6 +12,7 @@
 #include "platform/environment/UdevPowerSupplyEventSource.h"
 #include "platform/inspector/SystemAssertionsInspector.h"
 #include "platform/power/PowerAssertionService.h"
+#include "platform/process/ProcessExitWatcher.h"
 #include "platform/pulse/ActivityPulseService.h"
 #include "platform/session/ScreenLockObserver.h"
 
@@ -131,6 +132,33 @@ class LoginSessionScreenLock final : public WakeScreenLockSource {
     ScreenLockObserver observer_;
 };
 
+class ProcessExitFollower final : public WakeProcessWatch {
+  public:
+    explicit ProcessExitFollower(QuorAppLogger* logger) : logger_(logger) {}
+
+    Start follow(int processID, std::function<void()> onExit) override {
+        auto watcher = ProcessExitWatcher::watch(processID);
+        if (!watcher) {
+            if (logger_) {
+                logger_->log(QuorLogLevel::warn, QStringLiteral("session"), watcher.error());
+            }
+            return Start::unavailable;
+        }
+        watcher_ = std::move(*watcher);
+        if (watcher_->hasExited()) {
+            watcher_.reset();
+            return Start::gone;
+        }
+        QObject::connect(watcher_.get(), &ProcessExitWatcher::exited, watcher_.get(), std::move(onExit));
+        return Start::following;
+    }
+    void stop() override { watcher_.reset(); }
+
+  private:
+    QuorAppLogger* logger_;
+    std::unique_ptr<ProcessExitWatcher> watcher_;
+};
+
 }  // namespace
 
 WakeStudioServices makeLinuxWakeServices(LinuxWakeServiceSetup setup) {
@@ -150,6 +178,7 @@ WakeStudioServices makeLinuxWakeServices(LinuxWakeServiceSetup setup) {
         std::move(setup.installer), roots.systemBus, ClamshellGuardService::currentUserName(), setup.logger));
     services.screenLock =
         std::make_unique<LoginSessionScreenLock>(roots.systemBus, roots.sessionBus, setup.loginSessionId);
+    services.processWatch = std::make_unique<ProcessExitFollower>(setup.logger);
     services.hotkeys = std::make_unique<QuorGlobalHotkeyManager>(desktop, roots.sessionBus, setup.logger);
     services.notifier = std::make_unique<FreedesktopNotifier>(roots.sessionBus);
     services.environment = std::make_unique<EnvironmentMonitor>(std::move(setup.roots));

@@ -91,6 +91,16 @@ WakeTickOutcome WakeSessionEngine::tick(const QDateTime& now, const SystemEnviro
     return {WakeTickOutcome::Active{}};
 }
 
+WakeTickOutcome WakeSessionEngine::watchedProcessExited(const QDateTime& now) {
+    if (!activeSession_) {
+        return {WakeTickOutcome::Idle{}};
+    }
+    if (!activeSession_->mode.as<WakeSessionMode::WhileProcessRunning>()) {
+        return {WakeTickOutcome::Active{}};
+    }
+    return end(WakeEndReason::watchedAppExited, now);
+}
+
 std::optional<WakeEndReason> WakeSessionEngine::guardEndReason(const SystemEnvironmentSnapshot& environment,
                                                                const WakeSettings& settings) const {
     if (settings.batteryGuardEnabled && onBatteryAtOrBelow(environment.power, settings.batteryGuardMinimumPercent)) {

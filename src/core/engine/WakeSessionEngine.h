@@ -48,6 +48,11 @@ public:
     WakeTickOutcome tick(const QDateTime& now, const SystemEnvironmentSnapshot& environment,
                          const WakeSettings& settings, const WatchedFileProbe& fileProbe = {});
 
+    // The process a while-process session follows has exited: that session ends with watchedAppExited, as a
+    // tick ends a while-app session (always with an entry). `idle` when no session runs, `active` when the
+    // running session follows no process.
+    WakeTickOutcome watchedProcessExited(const QDateTime& now);
+
     // The next occurrence of a wall-clock time strictly after `from`.
     static QDateTime computeNextTargetDate(int hour, int minute, const QDateTime& from, const WakeCalendar& calendar);
 

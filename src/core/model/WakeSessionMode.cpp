@@ -24,6 +24,9 @@ QJsonObject payloadOf(const WakeSessionMode& mode) {
                           [](const M::UntilBatteryPercent& c) {
                               return QJsonObject{{"minimumPercent", c.minimumPercent}};
                           },
+                          [](const M::WhileProcessRunning& c) {
+                              return QJsonObject{{"processID", c.processID}, {"commandName", c.commandName}};
+                          },
                       },
                       mode.value);
 }
@@ -44,6 +47,9 @@ WakeSessionMode readCase(std::size_t index, JsonObjectReader& payload) {
                                        payload.required<double>(u"idleGraceSeconds")}};
         case 5:
             return {M::UntilBatteryPercent{payload.required<int>(u"minimumPercent")}};
+        case 6:
+            return {M::WhileProcessRunning{payload.required<int>(u"processID"),
+                                           payload.required<QString>(u"commandName")}};
         default:
             return {M::Indefinitely{}};
     }

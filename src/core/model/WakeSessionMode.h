@@ -43,11 +43,21 @@ struct WakeSessionMode {
         bool operator==(const UntilBatteryPercent&) const = default;
     };
 
-    using Value = std::variant<Indefinitely, Duration, UntilTime, WhileAppRunning, WhileFileActive, UntilBatteryPercent>;
+    // Runs while one process lives; `commandName` is for display only. The controller follows the
+    // process and ends the session when it exits; the engine's tick never ends it by itself.
+    struct WhileProcessRunning {
+        int processID{};
+        QString commandName;
+        bool operator==(const WhileProcessRunning&) const = default;
+    };
+
+    using Value = std::variant<Indefinitely, Duration, UntilTime, WhileAppRunning, WhileFileActive, UntilBatteryPercent,
+                               WhileProcessRunning>;
 
     // Case names in declaration order; also the stored `kindKey` of each case.
-    static constexpr std::array<const char*, 6> caseNames{"indefinitely", "duration",         "untilTime",
-                                                          "whileAppRunning", "whileFileActive", "untilBatteryPercent"};
+    static constexpr std::array<const char*, 7> caseNames{"indefinitely",        "duration",           "untilTime",
+                                                          "whileAppRunning",     "whileFileActive",    "untilBatteryPercent",
+                                                          "whileProcessRunning"};
 
     Value value;
 
@@ -61,6 +71,9 @@ struct WakeSessionMode {
         return {WhileFileActive{std::move(path), idleGraceSeconds}};
     }
     static WakeSessionMode untilBatteryPercent(int minimumPercent) { return {UntilBatteryPercent{minimumPercent}}; }
+    static WakeSessionMode whileProcessRunning(int processID, QString commandName) {
+        return {WhileProcessRunning{processID, std::move(commandName)}};
+    }
 
     [[nodiscard]] QString kindKey() const;
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -145,6 +148,29 @@ TEST_F(WakeStudioLinuxServicesTest, ASessionHoldsLogindInhibitorsUntilItStopsOrT
     ASSERT_EQ(stored->history.size(), 1u);
     EXPECT_EQ(stored->history.front().endReason, WakeEndReason::manualStop);
     EXPECT_EQ(stored->history.front().originLabel, QStringLiteral("Manual"));
+}
+
+// A real child followed through its pidfd: its inhibitors go when it is killed, without a tick.
+TEST_F(WakeStudioLinuxServicesTest, AWhileProcessSessionEndsWhenItsProcessIsKilled) {
+    auto& vm = make();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(vm.startWhileProcessRunning(child, QStringLiteral("sleep 30"), WakePowerPolicy::fullAwake));
+    EXPECT_TRUE(runEventLoopUntil([&] {
+        return tavigoBlocks() == QStringList{"idle", "sleep:idle"};
+    })) << tavigoBlocks().join(", ").toStdString();
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(runEventLoopUntil([&] { return !vm.activeSession(); }));
+    EXPECT_TRUE(runEventLoopUntil([&] { return tavigoBlocks().isEmpty(); }));
+    ASSERT_EQ(vm.history().size(), 1u);
+    EXPECT_EQ(vm.history().front().endReason, WakeEndReason::watchedAppExited);
+    EXPECT_EQ(vm.history().front().modeKey, QStringLiteral("whileProcessRunning"));
 }
 
 TEST_F(WakeStudioLinuxServicesTest, TheNotificationDaemonReceivesTitlesAndEscapedBodies) {

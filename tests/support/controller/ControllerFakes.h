@@ -16,6 +16,7 @@
 #include "controller/services/WakeClamshellGuard.h"
 #include "controller/services/WakeEnvironmentSampler.h"
 #include "controller/services/WakePowerControl.h"
+#include "controller/services/WakeProcessWatch.h"
 
 namespace tavigo::testing {
 
@@ -220,6 +221,33 @@ class FakeScreenLockSource final : public WakeScreenLockSource {
         QCoreApplication::sendPostedEvents();
     }
     std::function<void(bool)> handler;
+};
+
+class FakeProcessWatch final : public WakeProcessWatch {
+  public:
+    Start follow(int processID, std::function<void()> onExit) override {
+        followed.push_back(processID);
+        if (start == Start::following) {
+            onExit_ = std::move(onExit);
+        }
+        return start;
+    }
+    void stop() override { onExit_ = nullptr; }
+
+    [[nodiscard]] bool isFollowing() const { return bool(onExit_); }
+    // The followed process exits; nothing happens when none is followed.
+    void exit() {
+        if (auto onExit = std::exchange(onExit_, nullptr)) {
+            onExit();
+        }
+    }
+
+    // What the next `follow` finds.
+    Start start{Start::following};
+    std::vector<int> followed;
+
+  private:
+    std::function<void()> onExit_;
 };
 
 }  // namespace tavigo::testing

@@ -61,6 +61,9 @@ ControllerRig::ControllerRig(QDateTime start) {
     auto fakeLock = std::make_unique<FakeScreenLockSource>();
     screenLock = fakeLock.get();
     services_.screenLock = std::move(fakeLock);
+    auto fakeProcessWatch = std::make_unique<FakeProcessWatch>();
+    processWatch = fakeProcessWatch.get();
+    services_.processWatch = std::move(fakeProcessWatch);
     auto heldTasks = std::make_unique<HeldTaskRunner>();
     tasks = heldTasks.get();
     services_.taskRunner = std::move(heldTasks);

@@ -65,6 +65,7 @@ class ControllerRig {
     FakeSoundPlayer* sounds{};
     FakeExportPicker* picker{};
     FakeScreenLockSource* screenLock{};
+    FakeProcessWatch* processWatch{};
     HeldTaskRunner* tasks{};
 
   private:

@@ -51,7 +51,7 @@ TEST(WakeStudioWhileProcessTest, TheProcessExitOrAGuardEndsTheSession) {
         auto& vm = rig.make();
         rig.environment->machine = c.machine;
         ASSERT_TRUE(vm.startWhileProcessRunning(4242, kCommand)) << c.name;
-        rig.advance(30);
+        rig.advance(c.endsAfterSeconds);
         rig.processWatch->exit();
 
         EXPECT_FALSE(vm.activeSession()) << c.name;

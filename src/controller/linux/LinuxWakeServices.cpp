@@ -144,15 +144,23 @@ class ProcessExitFollower final : public WakeProcessWatch {
             }
             return Start::unavailable;
         }
-        watcher_ = std::move(*watcher);
-        if (watcher_->hasExited()) {
-            watcher_.reset();
+        stop();
+        if ((*watcher)->hasExited()) {
             return Start::gone;
         }
+        watcher_ = std::move(*watcher);
         QObject::connect(watcher_.get(), &ProcessExitWatcher::exited, watcher_.get(), std::move(onExit));
         return Start::following;
     }
-    void stop() override { watcher_.reset(); }
+
+    // The controller lets the process go from inside the watcher's own `exited`, so the watcher is
+    // deleted once that signal has returned.
+    void stop() override {
+        if (watcher_) {
+            QObject::disconnect(watcher_.get(), nullptr, nullptr, nullptr);
+            watcher_.release()->deleteLater();
+        }
+    }
 
   private:
     QuorAppLogger* logger_;

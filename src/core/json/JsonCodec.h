@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QStringList>
 #include <QUuid>
 #include <concepts>
+#include <map>
 #include <vector>
 
 #include "core/Result.h"
@@ -125,8 +127,38 @@ struct JsonCodec<std::vector<T>> {
     }
 };
 
+// Maps keyed by text are JSON objects.
+template <class T>
+struct JsonCodec<std::map<QString, T>> {
+    static QJsonValue write(const std::map<QString, T>& values) {
+        QJsonObject object;
+        for (const auto& [key, value] : values) {
+            object.insert(key, JsonCodec<T>::write(value));
+        }
+        return object;
+    }
+
+    static JsonResult<std::map<QString, T>> read(const QJsonValue& json, const QString& path) {
+        if (!json.isObject()) {
+            return fail(jsonTypeError(path, u"an object"));
+        }
+        const QJsonObject object = json.toObject();
+        std::map<QString, T> values;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            JsonResult<T> element = JsonCodec<T>::read(it.value(), jsonChildPath(path, it.key()));
+            if (!element) {
+                return fail(element.error());
+            }
+            values.emplace(it.key(), std::move(element).value());
+        }
+        return values;
+    }
+};
+
 template <class E>
-concept JsonEnum = std::is_enum_v<E> && requires { EnumTraits<E>::names; };
+concept JsonEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::names;
+};
 
 // Enumerations without payload are their case-name texts; an unknown text is a reading error.
 template <JsonEnum E>

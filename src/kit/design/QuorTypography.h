@@ -8,4 +8,7 @@ namespace tavigo {
 // in whole pixels, so fractional sizes round to the nearest (12.5 -> 13).
 QFont quorFont(double points, QFont::Weight weight = QFont::Normal);
 
+// The fixed-width system font at a size in points, for versions, times and file names.
+QFont quorMonospacedFont(double points, QFont::Weight weight = QFont::Normal);
+
 }  // namespace tavigo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+
+namespace tavigo {
+
+// A plain-text label in one font and colour, top-left aligned.
+QLabel* quorTextLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+
+}  // namespace tavigo

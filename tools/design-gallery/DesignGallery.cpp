@@ -1,12 +1,13 @@
 // Renders the design kit's pieces into PNG pictures: a studio-like window in English (window buttons
 // at the trailing end) and the same window right to left with the buttons at the leading end, plus
-// every symbol icon. Usage: tavigo_design_gallery <output folder> (runs on any Qt platform,
-// "offscreen" included).
+// every symbol icon, and the version and logs sheet in English and Turkish over a sample log. Usage:
+// tavigo_design_gallery <output folder> (runs on any Qt platform, "offscreen" included).
 
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "kit/design/QuorButton.h"
@@ -22,6 +23,7 @@
 #include "kit/design/QuorTypography.h"
 #include "kit/design/QuorUnifiedHeaderBar.h"
 #include "kit/design/QuorUnifiedTitlebar.h"
+#include "kit/design/QuorVersionBadgeButton.h"
 
 namespace tavigo {
 namespace {
@@ -215,6 +217,28 @@ bool saveTraySymbols(const QString& file) {
     return strip.save(file);
 }
 
+// The sheet the version badge opens, over a log of a few sample records.
+bool saveVersionSheet(QuorLanguage language, const QString& file) {
+    QTemporaryDir folder;
+    QuorAppLogger logger(QStringLiteral("Tavigo"), folder.path());
+    logger.debug(QStringLiteral("Sampling every 5 s (scope: battery, apps)"), QStringLiteral("automation"));
+    logger.info(QStringLiteral("Session started: 1 h, display and system awake"), QStringLiteral("session"));
+    logger.warn(QStringLiteral("Battery at 18 % — ending the session soon"), QStringLiteral("power"));
+    logger.error(QStringLiteral("State file not written: disk full"), QStringLiteral("storage"));
+    logger.info(QStringLiteral("Tavigo 0.1.0 launched (Debian GNU/Linux 12 (bookworm))"),
+                QStringLiteral("lifecycle"));
+    QWidget window;
+    QuorVersionBadgeButton badge(QStringLiteral("Tavigo"), QuorAppVersion::current(), &logger, palette,
+                                 language, false, &window);
+    window.show();
+    badge.click();
+    // The lists fill when the sheet shows; let their layouts settle before the picture is taken.
+    for (int pass = 0; pass < 3; ++pass) {
+        QApplication::processEvents();
+    }
+    return badge.sheet()->grab().save(file);
+}
+
 }  // namespace
 }  // namespace tavigo
 
@@ -226,10 +250,13 @@ int main(int argc, char* argv[]) {
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     using namespace tavigo;
-    const bool saved = save(galleryWindow(QuorLanguage::en, ":minimize,maximize,close"),
-                            output.filePath(QStringLiteral("design-kit.png"))) &&
-                       save(galleryWindow(QuorLanguage::ar, "close,minimize,maximize:"),
-                            output.filePath(QStringLiteral("design-kit-rtl.png"))) &&
-                       saveTraySymbols(output.filePath(QStringLiteral("tray-symbols.png")));
+    const bool saved =
+        save(galleryWindow(QuorLanguage::en, ":minimize,maximize,close"),
+             output.filePath(QStringLiteral("design-kit.png"))) &&
+        save(galleryWindow(QuorLanguage::ar, "close,minimize,maximize:"),
+             output.filePath(QStringLiteral("design-kit-rtl.png"))) &&
+        saveTraySymbols(output.filePath(QStringLiteral("tray-symbols.png"))) &&
+        saveVersionSheet(QuorLanguage::en, output.filePath(QStringLiteral("version-and-logs.png"))) &&
+        saveVersionSheet(QuorLanguage::tr, output.filePath(QStringLiteral("version-and-logs-tr.png")));
     return saved ? 0 : 1;
 }

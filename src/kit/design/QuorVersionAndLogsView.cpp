@@ -94,8 +94,12 @@ QuorVersionAndLogsView::QuorVersionAndLogsView(QString appName, QuorAppVersion v
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The window's ground shows through the scrolling column.
+    QPalette clear = scroll->palette();
+    clear.setColor(QPalette::Window, Qt::transparent);
+    clear.setColor(QPalette::Base, Qt::transparent);
+    scroll->setPalette(clear);
     scroll->viewport()->setAutoFillBackground(false);
-    column->setAutoFillBackground(false);
     scroll->setWidget(column);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -29,10 +29,17 @@ constexpr double cardRadius = 14;
 constexpr std::array filterLevels{QuorLogLevel::debug, QuorLogLevel::info, QuorLogLevel::warn,
                                   QuorLogLevel::error};
 
-void clearLayout(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
+// Replaces the list's widgets with `widgets`, or with `emptyText` in muted type when there are none.
+void fillList(QVBoxLayout* list, const std::vector<QWidget*>& widgets, const QString& emptyText) {
+    while (QLayoutItem* item = list->takeAt(0)) {
         delete item->widget();
         delete item;
+    }
+    if (widgets.empty()) {
+        list->addWidget(quorTextLabel(emptyText, quorFont(12), quorGlassTokens().textMuted));
+    }
+    for (QWidget* widget : widgets) {
+        list->addWidget(widget);
     }
 }
 
@@ -285,29 +292,23 @@ void QuorVersionAndLogsView::clearLogs() {
 }
 
 void QuorVersionAndLogsView::showReleases() {
-    clearLayout(releaseList_);
-    if (releases_.empty()) {
-        releaseList_->addWidget(
-            quorTextLabel(text(QStringLiteral("No release log records found for this build."),
-                               QStringLiteral("Bu derleme için sürüm geçmişi kaydı bulunamadı.")),
-                          quorFont(12), quorGlassTokens().textMuted));
-    }
+    std::vector<QWidget*> blocks;
     for (const QuorReleaseLogRecord& record : releases_) {
-        releaseList_->addWidget(releaseBlock(record));
+        blocks.push_back(releaseBlock(record));
     }
+    fillList(releaseList_, blocks,
+             text(QStringLiteral("No release log records found for this build."),
+                  QStringLiteral("Bu derleme için sürüm geçmişi kaydı bulunamadı.")));
 }
 
 void QuorVersionAndLogsView::showEntries() {
-    clearLayout(entryList_);
-    if (entries_.empty()) {
-        entryList_->addWidget(
-            quorTextLabel(text(QStringLiteral("No runtime log entries match the filter yet."),
-                               QStringLiteral("Filtreye uyan çalışma logu henüz yok.")),
-                          quorFont(12), quorGlassTokens().textMuted));
-    }
+    std::vector<QWidget*> rows;
     for (const QuorLogEntry& entry : entries_) {
-        entryList_->addWidget(new QuorLogEntryRow(entry, palette_));
+        rows.push_back(new QuorLogEntryRow(entry, palette_));
     }
+    fillList(entryList_, rows,
+             text(QStringLiteral("No runtime log entries match the filter yet."),
+                  QStringLiteral("Filtreye uyan çalışma logu henüz yok.")));
 }
 
 }  // namespace tavigo

@@ -11,7 +11,7 @@ inline QApplication& widgetApplication() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     static int argc = 1;
-    static char name[] = "tavigo_kit_design_tests";
+    static char name[] = "tavigo_widget_tests";
     static char* argv[] = {name, nullptr};
     static auto* application = new QApplication(argc, argv);
     return *application;

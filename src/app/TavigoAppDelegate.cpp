@@ -41,7 +41,8 @@ void TavigoAppDelegate::serveBus() {
     busInstance_->application().setHandlers(std::move(application));
     busInstance_->control().setHandlers(
         {.status = [this] { return QString::fromUtf8(tavigoStatusJson(status())); },
-         .run = [this](const QString& url) { return runURL(url); }});
+         .run = [this](const QString& url) { return runURL(url); },
+         .runWhile = [this](const TavigoProcessRequest& request) { return keepAwakeWhileProcessRuns(request); }});
     announced_ = withoutRemainingTime(status());
     // The signals of what the status shows; the clock's `nowChanged` is left out on purpose.
     WakeStudioViewModel* vm = controller_.get();
@@ -73,6 +74,15 @@ bool TavigoAppDelegate::runURL(const QString& url) {
     }
     controller_->handleURLCommand(*command);
     return true;
+}
+
+bool TavigoAppDelegate::keepAwakeWhileProcessRuns(const TavigoProcessRequest& request) {
+    std::optional<WakePowerPolicy> policy;
+    if (request.keepDisplayAwake) {
+        policy = controller_->settings().defaultPolicy;
+        policy->keepDisplayAwake = *request.keepDisplayAwake;
+    }
+    return controller_->startWhileProcessRunning(request.processID, request.commandName, policy);
 }
 
 TavigoStatus TavigoAppDelegate::status() const {

@@ -36,6 +36,9 @@ class TavigoAppDelegate final : public QObject {
     void openURLs(const QStringList& urls);
     // Carries out one URL; false when it is not a command.
     bool runURL(const QString& url);
+    // Keeps the computer awake while the process runs, with the default policy (its display setting
+    // replaced when the request gives one). False when the session did not start or ended at once.
+    bool keepAwakeWhileProcessRuns(const TavigoProcessRequest& request);
     [[nodiscard]] TavigoStatus status() const;
 
   private:

@@ -26,8 +26,15 @@ QString help(QuorLanguage language) {
                        "\n"
                        "Commands:\n"
                        "  status [--json]           show the running session\n"
+                       "  status --follow [--format json|waybar|i3blocks|plain]\n"
+                       "                            write a line now and on every change, for status bars\n"
                        "  start [--minutes N | --hours N | --indefinite] [--display yes|no]\n"
                        "                            start a session (until stopped when no span is given)\n"
+                       "  start --while-pid PID [--display yes|no]\n"
+                       "                            keep awake while the process PID runs\n"
+                       "  run [--display yes|no] [--reason TEXT] -- COMMAND [ARG…]\n"
+                       "                            run COMMAND and keep awake while it runs; exits\n"
+                       "                            with its status (128 + signal when it was killed)\n"
                        "  stop                      stop the running session\n"
                        "  extend --minutes N | --hours N\n"
                        "                            extend the session, or start one that long\n"
@@ -51,8 +58,15 @@ QString help(QuorLanguage language) {
                        "\n"
                        "Komutlar:\n"
                        "  status [--json]           çalışan oturumu gösterir\n"
+                       "  status --follow [--format json|waybar|i3blocks|plain]\n"
+                       "                            durum çubukları için şimdi ve her değişiklikte bir satır yazar\n"
                        "  start [--minutes N | --hours N | --indefinite] [--display yes|no]\n"
                        "                            oturum başlatır (süre verilmezse durdurulana kadar)\n"
+                       "  start --while-pid PID [--display yes|no]\n"
+                       "                            PID numaralı süreç çalıştıkça uyanık tutar\n"
+                       "  run [--display yes|no] [--reason METİN] -- KOMUT [ARGÜMAN…]\n"
+                       "                            KOMUT'u çalıştırır, o çalıştıkça uyanık tutar; onun\n"
+                       "                            durumuyla çıkar (sonlandırıldıysa 128 + sinyal)\n"
                        "  stop                      çalışan oturumu durdurur\n"
                        "  extend --minutes N | --hours N\n"
                        "                            oturumu uzatır ya da bu uzunlukta bir oturum başlatır\n"
@@ -117,6 +131,50 @@ QString extendNeedsSpan(QuorLanguage language) {
         language);
 }
 
+QString whilePidTakesNoSpan(QuorLanguage language) {
+    return withHelpPointer(
+        quorText(QStringLiteral("--while-pid does not go with --minutes, --hours or --indefinite."),
+                 QStringLiteral("--while-pid, --minutes, --hours ya da --indefinite ile birlikte verilemez."),
+                 language),
+        language);
+}
+
+QString notAProcessID(const QString& value, QuorLanguage language) {
+    return withHelpPointer(quorText(QStringLiteral("--while-pid needs a process id, not “%1”."),
+                                    QStringLiteral("--while-pid bir süreç numarası ister, “%1” değil."),
+                                    language)
+                               .arg(value),
+                           language);
+}
+
+QString formatNeedsFollow(QuorLanguage language) {
+    return withHelpPointer(quorText(QStringLiteral("--format goes with --follow."),
+                                    QStringLiteral("--format, --follow ile birlikte verilir."), language),
+                           language);
+}
+
+QString jsonOrFormat(QuorLanguage language) {
+    return withHelpPointer(quorText(QStringLiteral("Give either --json or --format."),
+                                    QStringLiteral("--json ya da --format seçeneklerinden yalnızca birini verin."),
+                                    language),
+                           language);
+}
+
+QString notAFormat(const QString& value, QuorLanguage language) {
+    return withHelpPointer(
+        quorText(QStringLiteral("--format takes json, waybar, i3blocks or plain, not “%1”."),
+                 QStringLiteral("--format json, waybar, i3blocks ya da plain alır, “%1” değil."), language)
+            .arg(value),
+        language);
+}
+
+QString runNeedsCommand(QuorLanguage language) {
+    return withHelpPointer(quorText(QStringLiteral("run needs a command: tavigo run -- COMMAND [ARG…]"),
+                                    QStringLiteral("run bir komut ister: tavigo run -- KOMUT [ARGÜMAN…]"),
+                                    language),
+                           language);
+}
+
 QString startBelowAMinute(QuorLanguage language) {
     return quorText(
         QStringLiteral("A session shorter than a minute is refused; use --indefinite to keep the "
@@ -134,6 +192,36 @@ QString extendBelowAMinute(QuorLanguage language) {
 QString commandRefused(QuorLanguage language) {
     return quorText(QStringLiteral("Tavigo refused the command."), QStringLiteral("Tavigo komutu reddetti."),
                     language);
+}
+
+QString processNotRunning(int processID, QuorLanguage language) {
+    return quorText(QStringLiteral("No process with id %1 is running."),
+                    QStringLiteral("%1 numaralı çalışan bir süreç yok."), language)
+        .arg(processID);
+}
+
+QString processNotFollowed(int processID, QuorLanguage language) {
+    return quorText(QStringLiteral("Tavigo could not follow process %1: it has ended or cannot be watched."),
+                    QStringLiteral("Tavigo %1 numaralı süreci izleyemedi: süreç bitti ya da izlenemiyor."),
+                    language)
+        .arg(processID);
+}
+
+QString commandNotFound(const QString& program, QuorLanguage language) {
+    return quorText(QStringLiteral("%1: command not found"), QStringLiteral("%1: komut bulunamadı"), language)
+        .arg(program);
+}
+
+QString commandNotStarted(const QString& program, const QString& error, QuorLanguage language) {
+    return quorText(QStringLiteral("%1 could not be started: %2"), QStringLiteral("%1 başlatılamadı: %2"),
+                    language)
+        .arg(program, error);
+}
+
+QString runsWithoutKeepingAwake(const QString& error, QuorLanguage language) {
+    return quorText(QStringLiteral("The command runs, but Tavigo does not keep the computer awake: %1"),
+                    QStringLiteral("Komut çalışıyor ama Tavigo bilgisayarı uyanık tutmuyor: %1"), language)
+        .arg(error);
 }
 
 QString noSessionBus(QuorLanguage language) {
@@ -156,6 +244,10 @@ QString noAnswer(const QString& error, QuorLanguage language) {
 QString nothingRunning(QuorLanguage language) {
     return quorText(QStringLiteral("No session is running."), QStringLiteral("Çalışan oturum yok."),
                     language);
+}
+
+QString instanceWentAway(QuorLanguage language) {
+    return quorText(QStringLiteral("Tavigo has quit."), QStringLiteral("Tavigo kapandı."), language);
 }
 
 QString handOverFailed(const QString& error, QuorLanguage language) {

@@ -20,17 +20,32 @@ QString notACount(const QString& option, const QString& value, QuorLanguage lang
 QString notYesOrNo(const QString& value, QuorLanguage language);
 QString oneSpanOnly(QuorLanguage language);
 QString extendNeedsSpan(QuorLanguage language);
+QString whilePidTakesNoSpan(QuorLanguage language);
+QString notAProcessID(const QString& value, QuorLanguage language);
+QString formatNeedsFollow(QuorLanguage language);
+QString jsonOrFormat(QuorLanguage language);
+QString notAFormat(const QString& value, QuorLanguage language);
+QString runNeedsCommand(QuorLanguage language);
 
 // Refusals.
 QString startBelowAMinute(QuorLanguage language);
 QString extendBelowAMinute(QuorLanguage language);
 QString commandRefused(QuorLanguage language);
+QString processNotRunning(int processID, QuorLanguage language);
+QString processNotFollowed(int processID, QuorLanguage language);
+
+// `tavigo run`: the command could not start (exit 127 when it is not found, else 126), or it runs
+// without the computer being kept awake.
+QString commandNotFound(const QString& program, QuorLanguage language);
+QString commandNotStarted(const QString& program, const QString& error, QuorLanguage language);
+QString runsWithoutKeepingAwake(const QString& error, QuorLanguage language);
 
 // Talking to the running instance.
 QString noSessionBus(QuorLanguage language);
 QString notRunning(QuorLanguage language);
 QString noAnswer(const QString& error, QuorLanguage language);
 QString nothingRunning(QuorLanguage language);
+QString instanceWentAway(QuorLanguage language);
 
 // A second launch.
 QString handOverFailed(const QString& error, QuorLanguage language);

@@ -22,4 +22,16 @@ bool TavigoControlAdaptor::Run(const QString& url) {
     return handlers_.run && handlers_.run(url);
 }
 
+bool TavigoControlAdaptor::RunWhile(int processID, const QString& commandName, const QVariantMap& options) {
+    if (!handlers_.runWhile) {
+        return false;
+    }
+    TavigoProcessRequest request{processID, commandName, std::nullopt};
+    const QVariant display = options.value(QStringLiteral("keepDisplayAwake"));
+    if (display.typeId() == QMetaType::Bool) {
+        request.keepDisplayAwake = display.toBool();
+    }
+    return handlers_.runWhile(request);
+}
+
 }  // namespace tavigo

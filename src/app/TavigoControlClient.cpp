@@ -4,6 +4,7 @@
 
 #include "app/TavigoBusInstance.h"
 #include "app/TavigoClientTexts.h"
+#include "app/TavigoCommandName.h"
 #include "app/TavigoStatus.h"
 #include "app/TavigoStatusText.h"
 #include "core/json/JsonDocument.h"
@@ -65,6 +66,15 @@ Result<StatusReply, TavigoClientOutcome> fetchStatus(const QDBusConnection& bus,
 
 }  // namespace
 
+Result<TavigoStatus, TavigoClientOutcome> fetchTavigoStatus(const QDBusConnection& sessionBus,
+                                                            QuorLanguage language) {
+    Result<StatusReply, TavigoClientOutcome> reply = fetchStatus(sessionBus, language);
+    if (!reply) {
+        return fail(reply.error());
+    }
+    return std::move(reply).value().status;
+}
+
 TavigoClientOutcome queryTavigoStatus(const QDBusConnection& sessionBus, bool json, QuorLanguage language) {
     const Result<StatusReply, TavigoClientOutcome> reply = fetchStatus(sessionBus, language);
     if (!reply) {
@@ -97,6 +107,32 @@ TavigoClientOutcome runTavigoCommand(const QDBusConnection& sessionBus,
         return failure(TavigoExitCode::refused, clienttext::commandRefused(language));
     }
     return {TavigoExitCode::done, {}, {}};
+}
+
+TavigoClientOutcome requestKeepAwakeWhile(const QDBusConnection& sessionBus, const TavigoProcessRequest& request,
+                                          QuorLanguage language) {
+    QVariantMap options;
+    if (request.keepDisplayAwake) {
+        options.insert(QStringLiteral("keepDisplayAwake"), *request.keepDisplayAwake);
+    }
+    const Result<QDBusMessage, TavigoClientOutcome> reply = callControl(
+        sessionBus, QStringLiteral("RunWhile"), {request.processID, request.commandName, options}, language);
+    if (!reply) {
+        return reply.error();
+    }
+    if (!reply->arguments().constFirst().toBool()) {
+        return failure(TavigoExitCode::refused, clienttext::processNotFollowed(request.processID, language));
+    }
+    return {TavigoExitCode::done, {}, {}};
+}
+
+TavigoClientOutcome followTavigoProcess(const QDBusConnection& sessionBus,
+                                        const TavigoInvocation::FollowProcess& follow, QuorLanguage language) {
+    const std::optional<QString> name = runningCommandName(follow.processID);
+    if (!name) {
+        return failure(TavigoExitCode::refused, clienttext::processNotRunning(follow.processID, language));
+    }
+    return requestKeepAwakeWhile(sessionBus, {follow.processID, *name, follow.keepDisplayAwake}, language);
 }
 
 }  // namespace tavigo

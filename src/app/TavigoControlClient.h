@@ -3,8 +3,11 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include "app/TavigoControlAdaptor.h"
 #include "app/TavigoExitCode.h"
 #include "app/TavigoInvocation.h"
+#include "app/TavigoStatus.h"
+#include "core/Result.h"
 #include "kit/localization/QuorLanguage.h"
 
 namespace tavigo {
@@ -28,5 +31,18 @@ TavigoClientOutcome queryTavigoStatus(const QDBusConnection& sessionBus, bool js
 // as above.
 TavigoClientOutcome runTavigoCommand(const QDBusConnection& sessionBus,
                                      const TavigoInvocation::RunCommand& command, QuorLanguage language);
+
+// The running instance's status, or the outcome that ends the client (`noInstance`).
+Result<TavigoStatus, TavigoClientOutcome> fetchTavigoStatus(const QDBusConnection& sessionBus,
+                                                            QuorLanguage language);
+
+// Asks the running instance to keep the computer awake while a process runs (RunWhile): `done` when
+// the session runs, `refused` when it did not start or ended at once, `noInstance` as above.
+TavigoClientOutcome requestKeepAwakeWhile(const QDBusConnection& sessionBus, const TavigoProcessRequest& request,
+                                          QuorLanguage language);
+
+// `tavigo start --while-pid PID`: `refused` at once, with nothing sent, when no such process runs.
+TavigoClientOutcome followTavigoProcess(const QDBusConnection& sessionBus,
+                                        const TavigoInvocation::FollowProcess& follow, QuorLanguage language);
 
 }  // namespace tavigo

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "app/TavigoClientTexts.h"
@@ -108,7 +109,44 @@ TavigoInvocation commandURL(const QStringList& items, const QString& word, bool 
     return {TavigoInvocation::RunCommand{url, needsSession}};
 }
 
+// "--display yes|no" (letter case ignored) when given.
+std::variant<std::optional<bool>, Reply> readDisplay(const Options& options, QuorLanguage language) {
+    if (!options.contains(QStringLiteral("display"))) {
+        return std::optional<bool>();
+    }
+    const QString display = options.value(QStringLiteral("display"));
+    const QString lowered = display.toLower();
+    if (lowered != u"yes" && lowered != u"no") {
+        return usageError(clienttext::notYesOrNo(display, language));
+    }
+    return std::optional<bool>(lowered == u"yes");
+}
+
+// `start --while-pid PID`: a span does not go with it.
+TavigoInvocation followProcess(const Options& options, std::optional<bool> display, QuorLanguage language) {
+    for (const char* span : {"minutes", "hours", "indefinite"}) {
+        if (options.contains(QLatin1StringView(span))) {
+            return {usageError(clienttext::whilePidTakesNoSpan(language))};
+        }
+    }
+    const QString text = options.value(QStringLiteral("while-pid"));
+    constexpr qint64 beyondAnyPid = qint64(std::numeric_limits<int>::max()) + 1;
+    const std::optional<qint64> processID = readCount(text, beyondAnyPid);
+    if (!processID || *processID == 0 || *processID == beyondAnyPid) {
+        return {usageError(clienttext::notAProcessID(text, language))};
+    }
+    return {TavigoInvocation::FollowProcess{static_cast<int>(*processID), display}};
+}
+
 TavigoInvocation start(const Options& options, QuorLanguage language) {
+    const std::variant<std::optional<bool>, Reply> display = readDisplay(options, language);
+    if (const Reply* reply = std::get_if<Reply>(&display)) {
+        return {*reply};
+    }
+    const std::optional<bool> keepDisplayAwake = std::get<std::optional<bool>>(display);
+    if (options.contains(QStringLiteral("while-pid"))) {
+        return followProcess(options, keepDisplayAwake, language);
+    }
     QStringList items;
     const std::variant<QString, Reply> span = readSpan(options, {WakeURLCommand::maximumStartSeconds},
                                                        clienttext::startBelowAMinute(language), language);
@@ -124,15 +162,72 @@ TavigoInvocation start(const Options& options, QuorLanguage language) {
     } else if (!spanItem.isEmpty()) {
         items << spanItem;
     }
-    if (options.contains(QStringLiteral("display"))) {
-        const QString display = options.value(QStringLiteral("display"));
-        const QString lowered = display.toLower();
-        if (lowered != u"yes" && lowered != u"no") {
-            return {usageError(clienttext::notYesOrNo(display, language))};
-        }
-        items << QStringLiteral("display=") + lowered;
+    if (keepDisplayAwake) {
+        items << (*keepDisplayAwake ? QStringLiteral("display=yes") : QStringLiteral("display=no"));
     }
     return commandURL(items, QStringLiteral("start"));
+}
+
+// `status [--json]`, or `status --follow [--json | --format NAME]`.
+TavigoInvocation status(const Options& options, QuorLanguage language) {
+    const bool json = options.contains(QStringLiteral("json"));
+    const bool follow = options.contains(QStringLiteral("follow"));
+    if (!options.contains(QStringLiteral("format"))) {
+        if (follow) {
+            return {TavigoInvocation::FollowStatus{json ? TavigoStatusFormat::json : TavigoStatusFormat::plain}};
+        }
+        return {TavigoInvocation::QueryStatus{json}};
+    }
+    if (!follow) {
+        return {usageError(clienttext::formatNeedsFollow(language))};
+    }
+    if (json) {
+        return {usageError(clienttext::jsonOrFormat(language))};
+    }
+    static const QHash<QString, TavigoStatusFormat> formats{
+        {QStringLiteral("json"), TavigoStatusFormat::json},
+        {QStringLiteral("waybar"), TavigoStatusFormat::waybar},
+        {QStringLiteral("i3blocks"), TavigoStatusFormat::i3blocks},
+        {QStringLiteral("plain"), TavigoStatusFormat::plain},
+    };
+    const QString name = options.value(QStringLiteral("format"));
+    const auto format = formats.constFind(name);
+    if (format == formats.constEnd()) {
+        return {usageError(clienttext::notAFormat(name, language))};
+    }
+    return {TavigoInvocation::FollowStatus{*format}};
+}
+
+// `run [OPTIONS] [--] COMMAND [ARG…]`: the options end at "--" or at the first word that is not an
+// option, so the command's own options ("--help" too) stay the command's.
+TavigoInvocation run(const QStringList& arguments, QuorLanguage language) {
+    static const OptionNames names{{}, {QStringLiteral("display"), QStringLiteral("reason")}};
+    qsizetype index = 0;
+    while (index < arguments.size() && arguments.at(index) != u"--" &&
+           arguments.at(index).startsWith(QStringLiteral("--"))) {
+        const QString& argument = arguments.at(index);
+        if (argument == u"--help") {
+            return {Reply{TavigoExitCode::done, clienttext::help(language)}};
+        }
+        const bool valueFollows = !argument.contains(u'=') && names.valued.contains(argument.mid(2));
+        index += valueFollows ? 2 : 1;
+    }
+    const std::variant<Options, Reply> read = readOptions(arguments.mid(0, index), names, language);
+    if (const Reply* reply = std::get_if<Reply>(&read)) {
+        return {*reply};
+    }
+    const bool marked = index < arguments.size() && arguments.at(index) == u"--";
+    const QStringList command = arguments.mid(marked ? index + 1 : index);
+    if (command.isEmpty()) {
+        return {usageError(clienttext::runNeedsCommand(language))};
+    }
+    const Options& options = std::get<Options>(read);
+    const std::variant<std::optional<bool>, Reply> display = readDisplay(options, language);
+    if (const Reply* reply = std::get_if<Reply>(&display)) {
+        return {*reply};
+    }
+    return {TavigoInvocation::RunProcess{command, options.value(QStringLiteral("reason")),
+                                         std::get<std::optional<bool>>(display)}};
 }
 
 TavigoInvocation extend(const Options& options, QuorLanguage language) {
@@ -151,10 +246,12 @@ TavigoInvocation extend(const Options& options, QuorLanguage language) {
 std::optional<TavigoInvocation> clientCommand(const QString& word, const QStringList& rest,
                                               QuorLanguage language) {
     static const QHash<QString, OptionNames> commands{
-        {QStringLiteral("status"), {{QStringLiteral("json")}, {}}},
+        {QStringLiteral("status"),
+         {{QStringLiteral("json"), QStringLiteral("follow")}, {QStringLiteral("format")}}},
         {QStringLiteral("start"),
          {{QStringLiteral("indefinite")},
-          {QStringLiteral("minutes"), QStringLiteral("hours"), QStringLiteral("display")}}},
+          {QStringLiteral("minutes"), QStringLiteral("hours"), QStringLiteral("display"),
+           QStringLiteral("while-pid")}}},
         {QStringLiteral("extend"), {{}, {QStringLiteral("minutes"), QStringLiteral("hours")}}},
         {QStringLiteral("stop"), {}},
         {QStringLiteral("toggle"), {}},
@@ -171,7 +268,7 @@ std::optional<TavigoInvocation> clientCommand(const QString& word, const QString
     }
     const Options& options = std::get<Options>(read);
     if (word == u"status") {
-        return TavigoInvocation{TavigoInvocation::QueryStatus{options.contains(QStringLiteral("json"))}};
+        return status(options, language);
     }
     if (word == u"start") {
         return start(options, language);
@@ -200,6 +297,10 @@ TavigoInvocation launch(const QStringList& arguments, QuorLanguage language) {
 }  // namespace
 
 TavigoInvocation parseTavigoCommandLine(const QStringList& arguments, QuorLanguage language) {
+    // Before the look for "--help": the command's own arguments may hold one.
+    if (!arguments.isEmpty() && arguments.first() == u"run") {
+        return run(arguments.mid(1), language);
+    }
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         return {Reply{TavigoExitCode::done, clienttext::help(language)}};
     }

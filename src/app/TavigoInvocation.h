@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
 
 #include "app/TavigoExitCode.h"
+#include "app/TavigoStatusLine.h"
 #include "kit/localization/QuorLanguage.h"
 
 namespace tavigo {
@@ -23,6 +25,25 @@ struct TavigoInvocation {
         bool json{};
         bool operator==(const QueryStatus&) const = default;
     };
+    // Follow the running app's status and write a line in `format` on every change, for status bars.
+    struct FollowStatus {
+        TavigoStatusFormat format{TavigoStatusFormat::plain};
+        bool operator==(const FollowStatus&) const = default;
+    };
+    // Start `command` (a program and its arguments) as a child and keep the computer awake while it
+    // runs. `reason`, when given, names the session in place of the command line.
+    struct RunProcess {
+        QStringList command;
+        QString reason;
+        std::optional<bool> keepDisplayAwake;
+        bool operator==(const RunProcess&) const = default;
+    };
+    // Keep the computer awake while the process `processID`, already running, lives.
+    struct FollowProcess {
+        int processID{};
+        std::optional<bool> keepDisplayAwake;
+        bool operator==(const FollowProcess&) const = default;
+    };
     // Hand one command URL to the running app. With `needsSession` and no session running, nothing
     // is sent and the client exits with `nothingRunning`.
     struct RunCommand {
@@ -37,7 +58,8 @@ struct TavigoInvocation {
         bool operator==(const Reply&) const = default;
     };
 
-    using Value = std::variant<LaunchApp, QueryStatus, RunCommand, Reply>;
+    using Value =
+        std::variant<LaunchApp, QueryStatus, FollowStatus, RunCommand, RunProcess, FollowProcess, Reply>;
     Value value;
 
     template <class Case>

@@ -8,10 +8,13 @@
 
 #include "app/TavigoAppDelegate.h"
 #include "app/TavigoClientTexts.h"
+#include "app/TavigoCommandName.h"
+#include "app/TavigoCommandRun.h"
 #include "app/TavigoControlClient.h"
 #include "app/TavigoInstanceHandover.h"
 #include "app/TavigoInstanceLock.h"
 #include "app/TavigoInvocation.h"
+#include "app/TavigoStatusFollower.h"
 #include "controller/linux/LinuxWakeServices.h"
 #include "kit/localization/QuorLocalizationStore.h"
 
@@ -42,11 +45,33 @@ int reply(const TavigoInvocation::Reply& reply) {
 int runClient(int argc, char* argv[], const TavigoInvocation& invocation, QuorLanguage language) {
     const QCoreApplication application(argc, argv);
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    const auto* query = invocation.as<TavigoInvocation::QueryStatus>();
-    const TavigoClientOutcome outcome =
-        query != nullptr ? queryTavigoStatus(bus, query->json, language)
-                         : runTavigoCommand(bus, *invocation.as<TavigoInvocation::RunCommand>(), language);
+    TavigoClientOutcome outcome;
+    if (const auto* query = invocation.as<TavigoInvocation::QueryStatus>()) {
+        outcome = queryTavigoStatus(bus, query->json, language);
+    } else if (const auto* follow = invocation.as<TavigoInvocation::FollowProcess>()) {
+        outcome = followTavigoProcess(bus, *follow, language);
+    } else {
+        outcome = runTavigoCommand(bus, *invocation.as<TavigoInvocation::RunCommand>(), language);
+    }
     return finish(outcome.exitCode, outcome.standardOutput, outcome.standardError);
+}
+
+// `tavigo status --follow`: runs until the instance goes away (exit 4), or until the reader of its
+// output does (the write then ends the process).
+int followStatus(int argc, char* argv[], const TavigoInvocation::FollowStatus& follow, QuorLanguage language) {
+    const QCoreApplication application(argc, argv);
+    TavigoStatusFollower follower(QDBusConnection::sessionBus(), follow.format, language, [](const QString& line) {
+        std::fputs(line.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+    });
+    if (const std::optional<TavigoClientOutcome> outcome = follower.start()) {
+        return finish(outcome->exitCode, outcome->standardOutput, outcome->standardError);
+    }
+    QObject::connect(&follower, &TavigoStatusFollower::instanceGone, &follower, [language] {
+        std::fputs((clienttext::instanceWentAway(language) + u'\n').toLocal8Bit().constData(), stderr);
+        QCoreApplication::exit(static_cast<int>(TavigoExitCode::noInstance));
+    });
+    return QCoreApplication::exec();
 }
 
 // Hands this launch's URLs to the running instance: exits 0 once it took them.
@@ -71,33 +96,120 @@ std::unique_ptr<WakeStudioViewModel> makeController(QuorAppLogger& logger, QuorL
     return std::make_unique<WakeStudioViewModel>(std::move(services));
 }
 
+// The claim on being this session's one instance: the bus name, or, without a session bus, the lock
+// file. `heldElsewhere` when another process is the instance.
+struct InstanceClaim {
+    std::unique_ptr<TavigoBusInstance> busInstance;
+    std::optional<TavigoInstanceLock> lock;
+    bool heldElsewhere{};
+};
+
+InstanceClaim claimInstance(const QDBusConnection& sessionBus) {
+    InstanceClaim claim;
+    if (sessionBus.isConnected()) {
+        claim.busInstance = TavigoBusInstance::claim(sessionBus);
+        claim.heldElsewhere = !claim.busInstance;
+        return claim;
+    }
+    Result<TavigoInstanceLock, TavigoInstanceLock::Failure> acquired =
+        TavigoInstanceLock::acquire(TavigoInstanceLock::defaultRuntimeDirectory());
+    if (acquired) {
+        claim.lock.emplace(std::move(acquired).value());
+    } else {
+        claim.heldElsewhere = acquired.error() == TavigoInstanceLock::Failure::heldElsewhere;
+    }
+    return claim;
+}
+
 // The one instance: it owns the bus name, or, without a session bus, the lock file. A later launch
 // hands its URLs to it and ends.
 int runInstance(const TavigoInvocation::LaunchApp& launch, QuorLanguagePreference& language) {
     const QDBusConnection sessionBus = QDBusConnection::sessionBus();
-    std::unique_ptr<TavigoBusInstance> busInstance;
-    std::optional<TavigoInstanceLock> lock;
-    if (sessionBus.isConnected()) {
-        busInstance = TavigoBusInstance::claim(sessionBus);
-        if (!busInstance) {
-            return handOver(sessionBus, launch.urls, language.current());
-        }
-    } else {
-        Result<TavigoInstanceLock, TavigoInstanceLock::Failure> acquired =
-            TavigoInstanceLock::acquire(TavigoInstanceLock::defaultRuntimeDirectory());
-        if (!acquired && acquired.error() == TavigoInstanceLock::Failure::heldElsewhere) {
-            return finish(TavigoExitCode::noInstance, {},
-                          clienttext::alreadyRunningWithoutSessionBus(language.current()) + u'\n');
-        }
-        if (acquired) {
-            lock.emplace(std::move(acquired).value());
-        }
+    InstanceClaim claim = claimInstance(sessionBus);
+    if (claim.heldElsewhere) {
+        return sessionBus.isConnected()
+                   ? handOver(sessionBus, launch.urls, language.current())
+                   : finish(TavigoExitCode::noInstance, {},
+                            clienttext::alreadyRunningWithoutSessionBus(language.current()) + u'\n');
     }
     QuorAppLogger& logger = QuorAppLogger::shared(QStringLiteral("Tavigo"));
-    TavigoAppDelegate delegate(makeController(logger, language), std::move(busInstance),
+    TavigoAppDelegate delegate(makeController(logger, language), std::move(claim.busInstance),
                                QDBusConnection::systemBus(), logger);
     delegate.applicationDidFinishLaunching(launch.urls);
     return QCoreApplication::exec();
+}
+
+void warnNotKeptAwake(const QString& error, QuorLanguage language) {
+    std::fputs((clienttext::runsWithoutKeepingAwake(error.trimmed(), language) + u'\n').toLocal8Bit().constData(),
+               stderr);
+}
+
+// `tavigo run` beside a running instance, which follows the command's pid; or, where another process
+// holds the lock file and no bus reaches it, without keeping the computer awake.
+int runBesideInstance(TavigoCommandRun& command, const TavigoProcessRequest& request, QuorLanguage language) {
+    const QDBusConnection sessionBus = QDBusConnection::sessionBus();
+    if (!sessionBus.isConnected()) {
+        warnNotKeptAwake(clienttext::alreadyRunningWithoutSessionBus(language), language);
+    } else {
+        const TavigoClientOutcome asked = requestKeepAwakeWhile(sessionBus, request, language);
+        // A command that is over before the instance could follow it needs no word.
+        if (asked.exitCode != TavigoExitCode::done && !command.hasEnded()) {
+            warnNotKeptAwake(asked.standardError, language);
+        }
+    }
+    QObject::connect(&command, &TavigoCommandRun::exited, &command, [](int status) { QCoreApplication::exit(status); });
+    return QCoreApplication::exec();
+}
+
+// `tavigo run` with no instance: this process is the instance (headless, on the bus and the state
+// file) until the command ends and the controller has let its session go, so the session is
+// recorded with the reason it ended for.
+int runAsInstance(TavigoCommandRun& command, const TavigoProcessRequest& request, InstanceClaim claim,
+                  QuorLanguagePreference& language) {
+    QuorAppLogger& logger = QuorAppLogger::shared(QStringLiteral("Tavigo"));
+    TavigoAppDelegate delegate(makeController(logger, language), std::move(claim.busInstance),
+                               QDBusConnection::systemBus(), logger);
+    delegate.applicationDidFinishLaunching({});
+    if (!delegate.keepAwakeWhileProcessRuns(request) && !command.hasEnded()) {
+        warnNotKeptAwake(clienttext::processNotFollowed(request.processID, language.current()), language.current());
+    }
+    WakeStudioViewModel& controller = delegate.controller();
+    const auto quitOnceLetGo = [&controller, pid = request.processID] {
+        const auto* followed = controller.activeSession()
+                                   ? controller.activeSession()->mode.as<WakeSessionMode::WhileProcessRunning>()
+                                   : nullptr;
+        if (followed == nullptr || followed->processID != pid) {
+            QCoreApplication::quit();
+        }
+    };
+    int exitStatus = 0;
+    QObject::connect(&command, &TavigoCommandRun::exited, &command, [&](int status) {
+        exitStatus = status;
+        QObject::connect(&controller, &WakeStudioViewModel::activeSessionChanged, &command, quitOnceLetGo);
+        quitOnceLetGo();
+    });
+    QCoreApplication::exec();
+    return exitStatus;
+}
+
+// `tavigo run [--display yes|no] [--reason TEXT] -- COMMAND [ARG…]`: exits with the command's status.
+int runWhileCommand(int argc, char* argv[], const TavigoInvocation::RunProcess& run,
+                    QuorLanguagePreference& language) {
+    // Before the application object and any thread: it blocks the signals it passes on.
+    TavigoCommandRun command;
+    const QCoreApplication application(argc, argv);
+    if (const std::optional<TavigoRunFailure> failure = command.start(run.command, language.current())) {
+        std::fputs((failure->message + u'\n').toLocal8Bit().constData(), stderr);
+        return failure->exitStatus;
+    }
+    const TavigoProcessRequest request{command.processID(),
+                                       run.reason.isEmpty() ? tavigoCommandName(run.command) : run.reason,
+                                       run.keepDisplayAwake};
+    InstanceClaim claim = claimInstance(QDBusConnection::sessionBus());
+    if (claim.heldElsewhere) {
+        return runBesideInstance(command, request, language.current());
+    }
+    return runAsInstance(command, request, std::move(claim), language);
 }
 
 bool hasDisplay() {
@@ -113,6 +225,12 @@ int main(int argc, char* argv[]) {
     const TavigoInvocation invocation = parseTavigoCommandLine(argumentsOf(argc, argv), language.current());
     if (const auto* given = invocation.as<TavigoInvocation::Reply>()) {
         return reply(*given);
+    }
+    if (const auto* follow = invocation.as<TavigoInvocation::FollowStatus>()) {
+        return followStatus(argc, argv, *follow, language.current());
+    }
+    if (const auto* run = invocation.as<TavigoInvocation::RunProcess>()) {
+        return runWhileCommand(argc, argv, *run, language);
     }
     const auto* launch = invocation.as<TavigoInvocation::LaunchApp>();
     if (launch == nullptr) {

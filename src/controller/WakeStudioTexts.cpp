@@ -1,6 +1,7 @@
 #include "controller/WakeStudioTexts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/Overloaded.h"
 #include "core/engine/WakeSessionEngine.h"
@@ -49,6 +50,32 @@ QString describeMode(const WakeSessionMode& mode, QuorLanguage language) {
                           [&](const WakeSessionMode::Indefinitely&) {
                               return pair(QStringLiteral("Indefinitely"), QStringLiteral("Süresiz"));
                           },
+                      },
+                      mode.value);
+}
+
+std::optional<QString> compactSessionLabel(const WakeSessionMode& mode, const std::optional<QDateTime>& endsAt,
+                                           const QDateTime& now, QuorLanguage language) {
+    if (endsAt) {
+        return WakeSessionEngine::formatCompactCountdown(std::max(0.0, secondsBetween(now, *endsAt)));
+    }
+    return std::visit(Overloaded{
+                          [](const WakeSessionMode::WhileAppRunning& m) -> std::optional<QString> {
+                              return m.appName.left(8);
+                          },
+                          [](const WakeSessionMode::WhileProcessRunning& m) -> std::optional<QString> {
+                              return m.commandName.left(8);
+                          },
+                          [language](const WakeSessionMode::WhileFileActive&) -> std::optional<QString> {
+                              return quorText(QStringLiteral("File"), QStringLiteral("Dosya"), language);
+                          },
+                          [](const WakeSessionMode::UntilBatteryPercent& m) -> std::optional<QString> {
+                              return QString::number(m.minimumPercent) + u'%';
+                          },
+                          [](const WakeSessionMode::Indefinitely&) -> std::optional<QString> {
+                              return QStringLiteral("∞");
+                          },
+                          [](const auto&) -> std::optional<QString> { return std::nullopt; },
                       },
                       mode.value);
 }

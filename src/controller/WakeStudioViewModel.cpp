@@ -1,7 +1,6 @@
 #include "controller/WakeStudioViewModel.h"
 
 #include "controller/WakeStudioTexts.h"
-#include "core/Overloaded.h"
 #include "core/engine/WakeSamplingPolicy.h"
 #include "kit/localization/QuorLocalizationStore.h"
 #include "platform/clamshell/ClamshellGuardService.h"
@@ -140,29 +139,7 @@ std::optional<QString> WakeStudioViewModel::menuBarStatusLabel() const {
     if (!settings_.showCountdownInMenuBar || !activeSession_ || isPausedByLock()) {
         return std::nullopt;
     }
-    if (activeSession_->endsAt) {
-        return WakeSessionEngine::formatCompactCountdown(
-            std::max(0.0, secondsBetween(now_, *activeSession_->endsAt)));
-    }
-    return std::visit(Overloaded{
-                          [](const WakeSessionMode::WhileAppRunning& m) -> std::optional<QString> {
-                              return m.appName.left(8);
-                          },
-                          [](const WakeSessionMode::WhileProcessRunning& m) -> std::optional<QString> {
-                              return m.commandName.left(8);
-                          },
-                          [this](const WakeSessionMode::WhileFileActive&) -> std::optional<QString> {
-                              return t(QStringLiteral("File"), QStringLiteral("Dosya"));
-                          },
-                          [](const WakeSessionMode::UntilBatteryPercent& m) -> std::optional<QString> {
-                              return QString::number(m.minimumPercent) + u'%';
-                          },
-                          [](const WakeSessionMode::Indefinitely&) -> std::optional<QString> {
-                              return QStringLiteral("∞");
-                          },
-                          [](const auto&) -> std::optional<QString> { return std::nullopt; },
-                      },
-                      activeSession_->mode.value);
+    return compactSessionLabel(activeSession_->mode, activeSession_->endsAt, now_, language_);
 }
 
 WakeStatisticsSummary WakeStudioViewModel::statistics() const {

@@ -66,6 +66,10 @@ class TavigoBusInstanceTest : public ::testing::Test {
                                              [this](const QString& url) {
                                                  ran << url;
                                                  return WakeURLCommand::parse(url).has_value();
+                                             },
+                                             [this](const TavigoProcessRequest& request) {
+                                                 followed.push_back(request);
+                                                 return request.processID != 404;
                                              }});
         }
         return instance;
@@ -73,6 +77,7 @@ class TavigoBusInstanceTest : public ::testing::Test {
 
     PrivateDbusDaemon sessionBus{PrivateDbusDaemon::Kind::session};
     QStringList ran;
+    std::vector<TavigoProcessRequest> followed;
 };
 
 TEST_F(TavigoBusInstanceTest, ASecondOwnerIsRefusedUntilTheFirstIsGone) {
@@ -83,7 +88,7 @@ TEST_F(TavigoBusInstanceTest, ASecondOwnerIsRefusedUntilTheFirstIsGone) {
     EXPECT_EQ(TavigoBusInstance::claim(second), nullptr);
     // A refused claim leaves the owner's object where it was, even on the owner's own connection.
     EXPECT_EQ(TavigoBusInstance::claim(first), nullptr);
-    owner->control().setHandlers({[] { return QStringLiteral("{}"); }, {}});
+    owner->control().setHandlers({[] { return QStringLiteral("{}"); }, {}, {}});
     const QDBusMessage reply = fromAnotherProcess([&] {
         return second.call(QDBusMessage::createMethodCall("com.kelvane.tavigo", "/com/kelvane/tavigo",
                                                           "com.kelvane.tavigo.Control1", "GetStatus"));
@@ -189,9 +194,31 @@ TEST_F(TavigoBusInstanceTest, WithoutAnInstanceOrABusTheClientExitsNoInstance) {
     // An instance that does not answer in the shape of a status is no instance to talk to.
     auto owner = TavigoBusInstance::claim(connect());
     ASSERT_NE(owner, nullptr);
-    owner->control().setHandlers({[] { return QStringLiteral("not json"); }, {}});
+    owner->control().setHandlers({[] { return QStringLiteral("not json"); }, {}, {}});
     EXPECT_EQ(fromAnotherProcess([&] { return queryTavigoStatus(client, false, QuorLanguage::en).exitCode; }),
               TavigoExitCode::noInstance);
+}
+
+TEST_F(TavigoBusInstanceTest, RunWhileCarriesTheProcessItsNameAndTheDisplayChoice) {
+    auto owner = controlledInstance(true);
+    ASSERT_NE(owner, nullptr);
+    const QDBusConnection client = connect();
+    const std::vector<TavigoProcessRequest> requests{
+        {4242, QStringLiteral("make -j2"), std::nullopt},
+        {4243, QStringLiteral("nightly backup"), true},
+        {4244, QStringLiteral("sleep 600"), false},
+    };
+    for (const TavigoProcessRequest& request : requests) {
+        const TavigoClientOutcome outcome =
+            fromAnotherProcess([&] { return requestKeepAwakeWhile(client, request, QuorLanguage::en); });
+        EXPECT_EQ(outcome.exitCode, TavigoExitCode::done) << outcome.standardError.toStdString();
+    }
+    EXPECT_EQ(followed, requests);
+
+    const TavigoClientOutcome refused = fromAnotherProcess(
+        [&] { return requestKeepAwakeWhile(client, {404, QStringLiteral("gone"), std::nullopt}, QuorLanguage::tr); });
+    EXPECT_EQ(refused.exitCode, TavigoExitCode::refused);
+    EXPECT_EQ(refused.standardError, "Tavigo 404 numaralı süreci izleyemedi: süreç bitti ya da izlenemiyor.\n");
 }
 
 TEST_F(TavigoBusInstanceTest, StatusChangesInOneTurnAreAnnouncedOnce) {
@@ -232,6 +259,7 @@ TEST_F(TavigoBusInstanceTest, TheObjectOffersBothInterfacesWithTheirStandardSign
             R"(<signalname="StatusChanged"><argname="status"type="s"direction="out"/></signal>)",
             R"(<methodname="GetStatus"><argtype="s"direction="out"/></method>)",
             R"(<methodname="Run"><argtype="b"direction="out"/><argname="url"type="s"direction="in"/></method>)",
+            R"(<methodname="RunWhile"><argtype="b"direction="out"/><argname="processID"type="i"direction="in"/><argname="commandName"type="s"direction="in"/><argname="options"type="a{sv}"direction="in"/></method>)",
         }) {
         EXPECT_TRUE(xml.contains(QLatin1String(expected))) << expected << "\n" << xml.toStdString();
     }

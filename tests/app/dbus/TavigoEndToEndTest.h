@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "LogindSessionMock.h"
@@ -28,6 +29,7 @@ inline constexpr int kGenerousMs = 20000;
 struct CommandResult {
     int exitCode{-1};
     QByteArray standardOutput;
+    QByteArray standardError;
 };
 
 // The real `tavigo` executable as a user runs it: a headless instance on a private session bus, with
@@ -95,20 +97,34 @@ class TavigoEndToEndTest : public ::testing::Test {
             [&] { return isDbusPeerRunning(sessionBus(), TavigoBusInstance::serviceName); }, kGenerousMs));
     }
 
-    // One more run of the executable, to its end; without a display it runs as in an SSH login.
-    CommandResult tavigo(const QStringList& arguments, bool withDisplay = true) const {
+    // One more run of the executable, started and left running; without a display it runs as in an
+    // SSH login.
+    std::unique_ptr<QProcess> startTavigo(const QStringList& arguments, bool withDisplay = true) const {
         QProcessEnvironment environment = this->environment();
         if (!withDisplay) {
             environment.remove("QT_QPA_PLATFORM");
         }
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(kTavigo, arguments);
-        if (!process.waitForFinished(kGenerousMs) || process.exitStatus() != QProcess::NormalExit) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(kTavigo, arguments);
+        process->waitForStarted(kGenerousMs);
+        return process;
+    }
+
+    // One more run of the executable, to its end.
+    CommandResult tavigo(const QStringList& arguments, bool withDisplay = true) const {
+        const std::unique_ptr<QProcess> process = startTavigo(arguments, withDisplay);
+        return finished(*process);
+    }
+
+    // What a run of the executable gave, once it has ended.
+    static CommandResult finished(QProcess& process) {
+        // The test's event loop may have seen the end already.
+        const bool ended = process.state() == QProcess::NotRunning || process.waitForFinished(kGenerousMs);
+        if (!ended || process.exitStatus() != QProcess::NormalExit) {
             return {};
         }
-        return {process.exitCode(), process.readAllStandardOutput()};
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     }
 
     QJsonObject statusJson() const {

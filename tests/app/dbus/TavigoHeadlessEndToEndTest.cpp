@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QUuid>
+#include <QRegularExpression>
 #include <csignal>
-#include <optional>
 
-#include "LogindSessionMock.h"
-#include "PrivateDbusDaemon.h"
 #include "StatusChangedRecorder.h"
-#include "TestEventLoop.h"
-#include "app/TavigoBusInstance.h"
-#include "core/store/WakePersistedState.h"
-#include "platform/dbus/DbusPeer.h"
+#include "TavigoEndToEndTest.h"
 
 namespace tavigo::testing {
 namespace {

@@ -115,6 +115,58 @@ TEST(TavigoInvocationTest, StatusAndLaunchesAreReadApartFromCommands) {
               (TavigoInvocation{Launch{true, urls}}));
 }
 
+TEST(TavigoInvocationTest, RunWhilePidAndFollowAreReadWithTheirOptions) {
+    using Run = TavigoInvocation::RunProcess;
+    using FollowProcess = TavigoInvocation::FollowProcess;
+    using Follow = TavigoInvocation::FollowStatus;
+    using Format = TavigoStatusFormat;
+    const std::vector<std::pair<QStringList, TavigoInvocation>> cases{
+        {{"run", "--", "make", "-j2"}, {Run{{"make", "-j2"}, {}, std::nullopt}}},
+        // The options end at "--" or at the command; the command's own options stay its own.
+        {{"run", "make", "--help"}, {Run{{"make", "--help"}, {}, std::nullopt}}},
+        {{"run", "--", "--weird-name"}, {Run{{"--weird-name"}, {}, std::nullopt}}},
+        {{"run", "--display", "No", "--reason", "nightly backup", "--", "rsync", "-a", "--", "x"},
+         {Run{{"rsync", "-a", "--", "x"}, "nightly backup", false}}},
+        {{"run", "--reason=build", "--display=yes", "ninja"}, {Run{{"ninja"}, "build", true}}},
+        {{"start", "--while-pid", "4242"}, {FollowProcess{4242, std::nullopt}}},
+        {{"start", "--while-pid=4242", "--display", "yes"}, {FollowProcess{4242, true}}},
+        {{"status", "--follow"}, {Follow{Format::plain}}},
+        {{"status", "--follow", "--json"}, {Follow{Format::json}}},
+        {{"status", "--follow", "--format", "waybar"}, {Follow{Format::waybar}}},
+        {{"status", "--format=i3blocks", "--follow"}, {Follow{Format::i3blocks}}},
+        {{"status", "--follow", "--format", "plain"}, {Follow{Format::plain}}},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        EXPECT_EQ(parseTavigoCommandLine(arguments, QuorLanguage::en), expected)
+            << arguments.join(u' ').toStdString();
+    }
+    const std::vector<QStringList> usageErrors{
+        {"run"},
+        {"run", "--"},
+        {"run", "--reason"},
+        {"run", "--display", "maybe", "--", "make"},
+        {"run", "--minutes", "5", "--", "make"},
+        {"start", "--while-pid", "0"},
+        {"start", "--while-pid", "-5"},
+        {"start", "--while-pid", "12ab"},
+        {"start", "--while-pid", "99999999999"},
+        {"start", "--while-pid", "42", "--minutes", "5"},
+        {"start", "--while-pid", "42", "--indefinite"},
+        {"status", "--format", "waybar"},
+        {"status", "--follow", "--format", "xml"},
+        {"status", "--follow", "--json", "--format", "waybar"},
+    };
+    for (const QStringList& arguments : usageErrors) {
+        const TavigoInvocation invocation = parseTavigoCommandLine(arguments, QuorLanguage::en);
+        const auto* reply = invocation.as<TavigoInvocation::Reply>();
+        ASSERT_NE(reply, nullptr) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(reply->exitCode, TavigoExitCode::usage) << arguments.join(u' ').toStdString();
+    }
+    const TavigoInvocation help = parseTavigoCommandLine({"run", "--help"}, QuorLanguage::en);
+    ASSERT_NE(help.as<TavigoInvocation::Reply>(), nullptr);
+    EXPECT_TRUE(help.as<TavigoInvocation::Reply>()->text.contains("--while-pid"));
+}
+
 TEST(TavigoInvocationTest, TextsFollowTheLanguage) {
     const auto text = [](QuorLanguage language) {
         return std::get<TavigoInvocation::Reply>(

@@ -4,6 +4,9 @@
   tavigo_end_to_end.py TAVIGO idle [SECONDS]   context switches of each thread of an idle instance
   tavigo_end_to_end.py TAVIGO latency [RUNS]   start to serving the bus; Run("tavigo://start") to the
                                                inhibitor that logind lists
+  tavigo_end_to_end.py TAVIGO follow [SECONDS] CPU time, context switches and lines of
+                                               `tavigo status --follow --format waybar`, idle and
+                                               during a timed session
 
 Debian's interpreter is named on purpose: dbus-python and python-dbusmock are its packages.
 """
@@ -157,13 +160,50 @@ def latency(rig, runs):
             name, statistics.median(milliseconds), milliseconds[0], milliseconds[-1], len(milliseconds)))
 
 
+def process_cost(pid):
+    """(CPU seconds, voluntary context switches, involuntary) of all threads of a process."""
+    with open("/proc/%d/stat" % pid) as stat:
+        fields = stat.read().rpartition(")")[2].split()
+    ticks = os.sysconf("SC_CLK_TCK")
+    cpu = (int(fields[11]) + int(fields[12])) / ticks
+    threads = thread_switches(pid).values()
+    return cpu, sum(t[1] for t in threads), sum(t[2] for t in threads)
+
+
+def follow(rig, seconds):
+    instance, _ = rig.start_instance()
+    client = subprocess.Popen([rig.tavigo, "status", "--follow", "--format", "waybar"], env=rig.environment(),
+                              stdout=subprocess.PIPE)
+    lines = []
+    reader = __import__("threading").Thread(target=lambda: lines.extend(iter(client.stdout.readline, b"")),
+                                            daemon=True)
+    reader.start()
+    time.sleep(5)  # start-up settles
+    print("phase            CPU ms  voluntary  involuntary  lines  (over %d s)" % seconds)
+    for phase in ("idle", "timed session"):
+        if phase == "timed session":
+            subprocess.run([rig.tavigo, "start", "--minutes", "30"], env=rig.environment(), check=True)
+            time.sleep(1)
+        cpu0, voluntary0, involuntary0 = process_cost(client.pid)
+        lines0 = len(lines)
+        time.sleep(seconds)
+        cpu, voluntary, involuntary = process_cost(client.pid)
+        print("%-15s %7.0f %10d %12d %6d" % (phase, (cpu - cpu0) * 1000, voluntary - voluntary0,
+                                            involuntary - involuntary0, len(lines) - lines0))
+    client.terminate()
+    client.wait()
+    stop(instance)
+
+
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ("idle", "latency"):
+    if len(sys.argv) < 3 or sys.argv[2] not in ("idle", "latency", "follow"):
         sys.exit(__doc__)
     rig = Rig(os.path.abspath(sys.argv[1]))
     try:
         if sys.argv[2] == "idle":
             idle(rig, int(sys.argv[3]) if len(sys.argv) > 3 else 60)
+        elif sys.argv[2] == "follow":
+            follow(rig, int(sys.argv[3]) if len(sys.argv) > 3 else 60)
         else:
             latency(rig, int(sys.argv[3]) if len(sys.argv) > 3 else 20)
     finally:

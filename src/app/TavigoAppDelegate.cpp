@@ -42,7 +42,8 @@ void TavigoAppDelegate::serveBus() {
     busInstance_->control().setHandlers(
         {.status = [this] { return QString::fromUtf8(tavigoStatusJson(status())); },
          .run = [this](const QString& url) { return runURL(url); },
-         .runWhile = [this](const TavigoProcessRequest& request) { return keepAwakeWhileProcessRuns(request); }});
+         .runWhile =
+             [this](const TavigoProcessRequest& request) { return keepAwakeWhileProcessRuns(request); }});
     announced_ = withoutRemainingTime(status());
     // The signals of what the status shows; the clock's `nowChanged` is left out on purpose.
     WakeStudioViewModel* vm = controller_.get();

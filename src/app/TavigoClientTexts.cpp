@@ -49,38 +49,39 @@ QString help(QuorLanguage language) {
                        "\n"
                        "Exit status: 0 done, 1 refused, 2 usage error, 3 nothing running,\n"
                        "4 no running Tavigo.\n"),
-        QStringLiteral("Kullanım: tavigo [URL…]\n"
-                       "          tavigo --headless [URL…]\n"
-                       "          tavigo KOMUT [SEÇENEKLER]\n"
-                       "\n"
-                       "Bilgisayarı uyanık tutar. Komut verilmezse Tavigo'yu başlatır ya da URL'leri\n"
-                       "(tavigo://…) zaten çalışan Tavigo'ya iletir.\n"
-                       "\n"
-                       "Komutlar:\n"
-                       "  status [--json]           çalışan oturumu gösterir\n"
-                       "  status --follow [--format json|waybar|i3blocks|plain]\n"
-                       "                            durum çubukları için şimdi ve her değişiklikte bir satır yazar\n"
-                       "  start [--minutes N | --hours N | --indefinite] [--display yes|no]\n"
-                       "                            oturum başlatır (süre verilmezse durdurulana kadar)\n"
-                       "  start --while-pid PID [--display yes|no]\n"
-                       "                            PID numaralı süreç çalıştıkça uyanık tutar\n"
-                       "  run [--display yes|no] [--reason METİN] -- KOMUT [ARGÜMAN…]\n"
-                       "                            KOMUT'u çalıştırır, o çalıştıkça uyanık tutar; onun\n"
-                       "                            durumuyla çıkar (sonlandırıldıysa 128 + sinyal)\n"
-                       "  stop                      çalışan oturumu durdurur\n"
-                       "  extend --minutes N | --hours N\n"
-                       "                            oturumu uzatır ya da bu uzunlukta bir oturum başlatır\n"
-                       "  toggle                    hızlı oturumu başlatır ya da durdurur\n"
-                       "  sleep-display             ekranı uyutur, sistemi uyanık tutar\n"
-                       "  studio                    stüdyo penceresini açar\n"
-                       "\n"
-                       "Seçenekler:\n"
-                       "  --headless                tepsi simgesi ve pencere olmadan çalışır\n"
-                       "  --help                    bu yardımı gösterir\n"
-                       "  --version                 sürümü gösterir\n"
-                       "\n"
-                       "Çıkış durumu: 0 tamam, 1 reddedildi, 2 kullanım hatası, 3 çalışan oturum yok,\n"
-                       "4 çalışan Tavigo yok.\n"),
+        QStringLiteral(
+            "Kullanım: tavigo [URL…]\n"
+            "          tavigo --headless [URL…]\n"
+            "          tavigo KOMUT [SEÇENEKLER]\n"
+            "\n"
+            "Bilgisayarı uyanık tutar. Komut verilmezse Tavigo'yu başlatır ya da URL'leri\n"
+            "(tavigo://…) zaten çalışan Tavigo'ya iletir.\n"
+            "\n"
+            "Komutlar:\n"
+            "  status [--json]           çalışan oturumu gösterir\n"
+            "  status --follow [--format json|waybar|i3blocks|plain]\n"
+            "                            durum çubukları için şimdi ve her değişiklikte bir satır yazar\n"
+            "  start [--minutes N | --hours N | --indefinite] [--display yes|no]\n"
+            "                            oturum başlatır (süre verilmezse durdurulana kadar)\n"
+            "  start --while-pid PID [--display yes|no]\n"
+            "                            PID numaralı süreç çalıştıkça uyanık tutar\n"
+            "  run [--display yes|no] [--reason METİN] -- KOMUT [ARGÜMAN…]\n"
+            "                            KOMUT'u çalıştırır, o çalıştıkça uyanık tutar; onun\n"
+            "                            durumuyla çıkar (sonlandırıldıysa 128 + sinyal)\n"
+            "  stop                      çalışan oturumu durdurur\n"
+            "  extend --minutes N | --hours N\n"
+            "                            oturumu uzatır ya da bu uzunlukta bir oturum başlatır\n"
+            "  toggle                    hızlı oturumu başlatır ya da durdurur\n"
+            "  sleep-display             ekranı uyutur, sistemi uyanık tutar\n"
+            "  studio                    stüdyo penceresini açar\n"
+            "\n"
+            "Seçenekler:\n"
+            "  --headless                tepsi simgesi ve pencere olmadan çalışır\n"
+            "  --help                    bu yardımı gösterir\n"
+            "  --version                 sürümü gösterir\n"
+            "\n"
+            "Çıkış durumu: 0 tamam, 1 reddedildi, 2 kullanım hatası, 3 çalışan oturum yok,\n"
+            "4 çalışan Tavigo yok.\n"),
         language);
 }
 
@@ -140,11 +141,11 @@ QString whilePidTakesNoSpan(QuorLanguage language) {
 }
 
 QString notAProcessID(const QString& value, QuorLanguage language) {
-    return withHelpPointer(quorText(QStringLiteral("--while-pid needs a process id, not “%1”."),
-                                    QStringLiteral("--while-pid bir süreç numarası ister, “%1” değil."),
-                                    language)
-                               .arg(value),
-                           language);
+    return withHelpPointer(
+        quorText(QStringLiteral("--while-pid needs a process id, not “%1”."),
+                 QStringLiteral("--while-pid bir süreç numarası ister, “%1” değil."), language)
+            .arg(value),
+        language);
 }
 
 QString formatNeedsFollow(QuorLanguage language) {
@@ -154,10 +155,10 @@ QString formatNeedsFollow(QuorLanguage language) {
 }
 
 QString jsonOrFormat(QuorLanguage language) {
-    return withHelpPointer(quorText(QStringLiteral("Give either --json or --format."),
-                                    QStringLiteral("--json ya da --format seçeneklerinden yalnızca birini verin."),
-                                    language),
-                           language);
+    return withHelpPointer(
+        quorText(QStringLiteral("Give either --json or --format."),
+                 QStringLiteral("--json ya da --format seçeneklerinden yalnızca birini verin."), language),
+        language);
 }
 
 QString notAFormat(const QString& value, QuorLanguage language) {
@@ -169,10 +170,10 @@ QString notAFormat(const QString& value, QuorLanguage language) {
 }
 
 QString runNeedsCommand(QuorLanguage language) {
-    return withHelpPointer(quorText(QStringLiteral("run needs a command: tavigo run -- COMMAND [ARG…]"),
-                                    QStringLiteral("run bir komut ister: tavigo run -- KOMUT [ARGÜMAN…]"),
-                                    language),
-                           language);
+    return withHelpPointer(
+        quorText(QStringLiteral("run needs a command: tavigo run -- COMMAND [ARG…]"),
+                 QStringLiteral("run bir komut ister: tavigo run -- KOMUT [ARGÜMAN…]"), language),
+        language);
 }
 
 QString startBelowAMinute(QuorLanguage language) {

@@ -56,9 +56,9 @@ TavigoCommandRun::~TavigoCommandRun() {
 
 std::optional<TavigoRunFailure> TavigoCommandRun::start(const QStringList& command, QuorLanguage language) {
     if (signalDescriptor_ < 0) {
-        return TavigoRunFailure{126, clienttext::commandNotStarted(command.value(0),
-                                                                   QString::fromLocal8Bit(std::strerror(errno)),
-                                                                   language)};
+        return TavigoRunFailure{
+            126, clienttext::commandNotStarted(command.value(0), QString::fromLocal8Bit(std::strerror(errno)),
+                                               language)};
     }
     signalNotifier_ = std::make_unique<QSocketNotifier>(signalDescriptor_, QSocketNotifier::Read);
     connect(signalNotifier_.get(), &QSocketNotifier::activated, this, &TavigoCommandRun::readSignals);
@@ -86,7 +86,8 @@ std::optional<TavigoRunFailure> TavigoCommandRun::start(const QStringList& comma
         return TavigoRunFailure{127, clienttext::commandNotFound(command.first(), language)};
     }
     return TavigoRunFailure{
-        126, clienttext::commandNotStarted(command.first(), QString::fromLocal8Bit(std::strerror(error)), language)};
+        126, clienttext::commandNotStarted(command.first(), QString::fromLocal8Bit(std::strerror(error)),
+                                           language)};
 }
 
 bool TavigoCommandRun::hasEnded() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <QSocketNotifier>
+#include <QString>
 #include <QStringList>
 #include <csignal>
 #include <memory>

@@ -20,8 +20,8 @@ struct TavigoProcessRequest {
 
 // com.kelvane.tavigo.Control1 on the app's object, for `tavigo status` and scripts. The URL grammar is
 // its one command language: Run takes a "tavigo://" URL as text. RunWhile keeps the computer awake
-// while a process runs, which no URL can say: a process id means nothing outside this machine. Only the session's own user can
-// reach it, as with everything on the session bus.
+// while a process runs, which no URL can say: a process id means nothing outside this machine. Only the
+// session's own user can reach it, as with everything on the session bus.
 class TavigoControlAdaptor final : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.kelvane.tavigo.Control1")

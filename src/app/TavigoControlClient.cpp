@@ -109,8 +109,8 @@ TavigoClientOutcome runTavigoCommand(const QDBusConnection& sessionBus,
     return {TavigoExitCode::done, {}, {}};
 }
 
-TavigoClientOutcome requestKeepAwakeWhile(const QDBusConnection& sessionBus, const TavigoProcessRequest& request,
-                                          QuorLanguage language) {
+TavigoClientOutcome requestKeepAwakeWhile(const QDBusConnection& sessionBus,
+                                          const TavigoProcessRequest& request, QuorLanguage language) {
     QVariantMap options;
     if (request.keepDisplayAwake) {
         options.insert(QStringLiteral("keepDisplayAwake"), *request.keepDisplayAwake);
@@ -127,7 +127,8 @@ TavigoClientOutcome requestKeepAwakeWhile(const QDBusConnection& sessionBus, con
 }
 
 TavigoClientOutcome followTavigoProcess(const QDBusConnection& sessionBus,
-                                        const TavigoInvocation::FollowProcess& follow, QuorLanguage language) {
+                                        const TavigoInvocation::FollowProcess& follow,
+                                        QuorLanguage language) {
     const std::optional<QString> name = runningCommandName(follow.processID);
     if (!name) {
         return failure(TavigoExitCode::refused, clienttext::processNotRunning(follow.processID, language));

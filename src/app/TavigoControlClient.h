@@ -38,8 +38,8 @@ Result<TavigoStatus, TavigoClientOutcome> fetchTavigoStatus(const QDBusConnectio
 
 // Asks the running instance to keep the computer awake while a process runs (RunWhile): `done` when
 // the session runs, `refused` when it did not start or ended at once, `noInstance` as above.
-TavigoClientOutcome requestKeepAwakeWhile(const QDBusConnection& sessionBus, const TavigoProcessRequest& request,
-                                          QuorLanguage language);
+TavigoClientOutcome requestKeepAwakeWhile(const QDBusConnection& sessionBus,
+                                          const TavigoProcessRequest& request, QuorLanguage language);
 
 // `tavigo start --while-pid PID`: `refused` at once, with nothing sent, when no such process runs.
 TavigoClientOutcome followTavigoProcess(const QDBusConnection& sessionBus,

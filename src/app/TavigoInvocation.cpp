@@ -174,7 +174,8 @@ TavigoInvocation status(const Options& options, QuorLanguage language) {
     const bool follow = options.contains(QStringLiteral("follow"));
     if (!options.contains(QStringLiteral("format"))) {
         if (follow) {
-            return {TavigoInvocation::FollowStatus{json ? TavigoStatusFormat::json : TavigoStatusFormat::plain}};
+            return {
+                TavigoInvocation::FollowStatus{json ? TavigoStatusFormat::json : TavigoStatusFormat::plain}};
         }
         return {TavigoInvocation::QueryStatus{json}};
     }

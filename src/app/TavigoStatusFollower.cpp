@@ -47,7 +47,8 @@ TavigoStatusFollower::TavigoStatusFollower(QDBusConnection sessionBus, TavigoSta
 
 std::optional<TavigoClientOutcome> TavigoStatusFollower::start() {
     if (!bus_.isConnected()) {
-        return TavigoClientOutcome{TavigoExitCode::noInstance, {}, clienttext::noSessionBus(language_) + u'\n'};
+        return TavigoClientOutcome{
+            TavigoExitCode::noInstance, {}, clienttext::noSessionBus(language_) + u'\n'};
     }
     const QString service = QLatin1StringView(TavigoBusInstance::serviceName);
     const QString path = QLatin1StringView(TavigoBusInstance::objectPath);
@@ -58,8 +59,8 @@ std::optional<TavigoClientOutcome> TavigoStatusFollower::start() {
     }
     // Asked without blocking, so the answer takes its place among the signals in the order the
     // instance sent them: a change announced just before it is never written after it.
-    const QDBusMessage call = QDBusMessage::createMethodCall(service, path, QLatin1StringView(kControlInterface),
-                                                             QStringLiteral("GetStatus"));
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        service, path, QLatin1StringView(kControlInterface), QStringLiteral("GetStatus"));
     auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* watcher) {
         watcher->deleteLater();
@@ -87,7 +88,8 @@ void TavigoStatusFollower::show(const TavigoStatus& status) {
 }
 
 void TavigoStatusFollower::writeIfChanged() {
-    const QString line = formatTavigoStatusLine(*status_, QDateTime::currentDateTimeUtc(), format_, language_);
+    const QString line =
+        formatTavigoStatusLine(*status_, QDateTime::currentDateTimeUtc(), format_, language_);
     if (line != lastLine_) {
         lastLine_ = line;
         write_(line);

@@ -52,8 +52,8 @@ QString tooltipOf(const TavigoStatus& status, QuorLanguage language) {
     }
     if (status.endsAt) {
         const QString clock = status.endsAt->toLocalTime().toString(QStringLiteral("HH:mm"));
-        tooltip += QStringLiteral(" · ") +
-                   quorText(QStringLiteral("ends at ") + clock, clock + QStringLiteral("'de biter"), language);
+        tooltip += QStringLiteral(" · ") + quorText(QStringLiteral("ends at ") + clock,
+                                                    clock + QStringLiteral("'de biter"), language);
     }
     return tooltip;
 }
@@ -76,7 +76,7 @@ QString i3blocksColour(const QString& cssClass) {
     if (cssClass == u"paused") {
         return QStringLiteral("#E5A50A");
     }
-    // Idle keeps the bar's own colour.
+    // Idle keeps the bar's own colour: the key is left out.
     return cssClass == u"closed-display" ? QStringLiteral("#62A0EA") : QString();
 }
 
@@ -86,7 +86,8 @@ QString oneLineJson(const QJsonObject& object) {
 
 }  // namespace
 
-TavigoStatusLine makeTavigoStatusLine(const TavigoStatus& status, const QDateTime& now, QuorLanguage language) {
+TavigoStatusLine makeTavigoStatusLine(const TavigoStatus& status, const QDateTime& now,
+                                      QuorLanguage language) {
     return {textOf(status, now, language), tooltipOf(status, language), cssClassOf(status),
             percentageOf(status, now)};
 }
@@ -109,8 +110,13 @@ QString formatTavigoStatusLine(const TavigoStatus& status, const QDateTime& now,
                                 {"class", line.cssClass},
                                 {"percentage", line.percentage}}) +
                    u'\n';
-        case TavigoStatusFormat::i3blocks:
-            return line.text + u'\n' + line.text + u'\n' + i3blocksColour(line.cssClass) + u'\n';
+        case TavigoStatusFormat::i3blocks: {
+            QJsonObject block{{"full_text", line.text}, {"short_text", line.text}};
+            if (const QString colour = i3blocksColour(line.cssClass); !colour.isEmpty()) {
+                block.insert("color", colour);
+            }
+            return oneLineJson(block) + u'\n';
+        }
         default:
             return line.text + u'\n';
     }

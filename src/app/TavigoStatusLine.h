@@ -8,9 +8,10 @@
 
 namespace tavigo {
 
-// How `tavigo status --follow` writes each state: the status JSON on one line, Waybar's custom-module
-// JSON, i3blocks' three lines (full text, short text, colour) or the bare short text (Polybar and
-// anything else that shows a line as it comes).
+// How `tavigo status --follow` writes each state, one line each: the status JSON, Waybar's
+// custom-module JSON, the JSON of an i3blocks block (full text, short text, colour: a persistent
+// block reads one line per update, so its three-line form cannot serve there) or the bare short
+// text (Polybar and anything else that shows a line as it comes).
 enum class TavigoStatusFormat { json, waybar, i3blocks, plain };
 
 // What a status bar shows of one status at one moment.
@@ -27,9 +28,10 @@ struct TavigoStatusLine {
     bool operator==(const TavigoStatusLine&) const = default;
 };
 
-TavigoStatusLine makeTavigoStatusLine(const TavigoStatus& status, const QDateTime& now, QuorLanguage language);
+TavigoStatusLine makeTavigoStatusLine(const TavigoStatus& status, const QDateTime& now,
+                                      QuorLanguage language);
 
-// The output of one state in `format`, ended by a newline (i3blocks' form is three lines).
+// The output of one state in `format`: one line, ended by a newline.
 QString formatTavigoStatusLine(const TavigoStatus& status, const QDateTime& now, TavigoStatusFormat format,
                                QuorLanguage language);
 

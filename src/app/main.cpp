@@ -58,12 +58,14 @@ int runClient(int argc, char* argv[], const TavigoInvocation& invocation, QuorLa
 
 // `tavigo status --follow`: runs until the instance goes away (exit 4), or until the reader of its
 // output does (the write then ends the process).
-int followStatus(int argc, char* argv[], const TavigoInvocation::FollowStatus& follow, QuorLanguage language) {
+int followStatus(int argc, char* argv[], const TavigoInvocation::FollowStatus& follow,
+                 QuorLanguage language) {
     const QCoreApplication application(argc, argv);
-    TavigoStatusFollower follower(QDBusConnection::sessionBus(), follow.format, language, [](const QString& line) {
-        std::fputs(line.toLocal8Bit().constData(), stdout);
-        std::fflush(stdout);
-    });
+    TavigoStatusFollower follower(QDBusConnection::sessionBus(), follow.format, language,
+                                  [](const QString& line) {
+                                      std::fputs(line.toLocal8Bit().constData(), stdout);
+                                      std::fflush(stdout);
+                                  });
     if (const std::optional<TavigoClientOutcome> outcome = follower.start()) {
         return finish(outcome->exitCode, outcome->standardOutput, outcome->standardError);
     }
@@ -140,8 +142,9 @@ int runInstance(const TavigoInvocation::LaunchApp& launch, QuorLanguagePreferenc
 }
 
 void warnNotKeptAwake(const QString& error, QuorLanguage language) {
-    std::fputs((clienttext::runsWithoutKeepingAwake(error.trimmed(), language) + u'\n').toLocal8Bit().constData(),
-               stderr);
+    std::fputs(
+        (clienttext::runsWithoutKeepingAwake(error.trimmed(), language) + u'\n').toLocal8Bit().constData(),
+        stderr);
 }
 
 // `tavigo run` beside a running instance, which follows the command's pid; or, where another process
@@ -157,7 +160,8 @@ int runBesideInstance(TavigoCommandRun& command, const TavigoProcessRequest& req
             warnNotKeptAwake(asked.standardError, language);
         }
     }
-    QObject::connect(&command, &TavigoCommandRun::exited, &command, [](int status) { QCoreApplication::exit(status); });
+    QObject::connect(&command, &TavigoCommandRun::exited, &command,
+                     [](int status) { QCoreApplication::exit(status); });
     return QCoreApplication::exec();
 }
 
@@ -171,13 +175,15 @@ int runAsInstance(TavigoCommandRun& command, const TavigoProcessRequest& request
                                QDBusConnection::systemBus(), logger);
     delegate.applicationDidFinishLaunching({});
     if (!delegate.keepAwakeWhileProcessRuns(request) && !command.hasEnded()) {
-        warnNotKeptAwake(clienttext::processNotFollowed(request.processID, language.current()), language.current());
+        warnNotKeptAwake(clienttext::processNotFollowed(request.processID, language.current()),
+                         language.current());
     }
     WakeStudioViewModel& controller = delegate.controller();
     const auto quitOnceLetGo = [&controller, pid = request.processID] {
-        const auto* followed = controller.activeSession()
-                                   ? controller.activeSession()->mode.as<WakeSessionMode::WhileProcessRunning>()
-                                   : nullptr;
+        const auto* followed =
+            controller.activeSession()
+                ? controller.activeSession()->mode.as<WakeSessionMode::WhileProcessRunning>()
+                : nullptr;
         if (followed == nullptr || followed->processID != pid) {
             QCoreApplication::quit();
         }

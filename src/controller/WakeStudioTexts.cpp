@@ -54,8 +54,9 @@ QString describeMode(const WakeSessionMode& mode, QuorLanguage language) {
                       mode.value);
 }
 
-std::optional<QString> compactSessionLabel(const WakeSessionMode& mode, const std::optional<QDateTime>& endsAt,
-                                           const QDateTime& now, QuorLanguage language) {
+std::optional<QString> compactSessionLabel(const WakeSessionMode& mode,
+                                           const std::optional<QDateTime>& endsAt, const QDateTime& now,
+                                           QuorLanguage language) {
     if (endsAt) {
         return WakeSessionEngine::formatCompactCountdown(std::max(0.0, secondsBetween(now, *endsAt)));
     }

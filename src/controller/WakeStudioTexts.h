@@ -17,8 +17,9 @@ QString describeMode(const WakeSessionMode& mode, QuorLanguage language);
 // The short label of a running session beside an icon (the tray, status bars): the countdown to
 // `endsAt` at `now` ("45s", "12m", "1:02"), else by mode: the first 8 characters of the app or
 // command, "File", the battery floor ("20%"), "∞"; nothing for the remaining modes.
-std::optional<QString> compactSessionLabel(const WakeSessionMode& mode, const std::optional<QDateTime>& endsAt,
-                                           const QDateTime& now, QuorLanguage language);
+std::optional<QString> compactSessionLabel(const WakeSessionMode& mode,
+                                           const std::optional<QDateTime>& endsAt, const QDateTime& now,
+                                           QuorLanguage language);
 
 // Why a session ended, as the toast and the notification say it.
 QString describeEndReason(WakeEndReason reason, QuorLanguage language);

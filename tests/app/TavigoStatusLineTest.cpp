@@ -42,34 +42,56 @@ TEST(TavigoStatusLineTest, EachStateHasItsTextTooltipClassAndShareOfTheSession) 
         TavigoStatusLine line;
     };
     const Case cases[] = {
-        {"idle", TavigoStatus{}, QuorLanguage::en,
+        {"idle",
+         TavigoStatus{},
+         QuorLanguage::en,
          {"Idle", "Tavigo: no session, the computer sleeps as usual", "idle", 0}},
-        {"idle, Turkish", TavigoStatus{}, QuorLanguage::tr,
+        {"idle, Turkish",
+         TavigoStatus{},
+         QuorLanguage::tr,
          {"Boşta", "Tavigo: oturum yok, bilgisayar her zamanki gibi uyur", "idle", 0}},
-        {"a timed session a third of the way", running(WakeSessionMode::duration(1800), halfHourEnd),
+        {"a timed session a third of the way",
+         running(WakeSessionMode::duration(1800), halfHourEnd),
          QuorLanguage::en,
          {"20m", "Tavigo: keeping the computer awake · 30m · ends at " + clockOf(halfHourEnd), "awake", 33}},
-        {"the same in Turkish", running(WakeSessionMode::duration(1800), halfHourEnd), QuorLanguage::tr,
-         {"20m", "Tavigo: bilgisayar uyanık tutuluyor · 30 dk · " + clockOf(halfHourEnd) + "'de biter", "awake",
-          33}},
-        {"a command", running(WakeSessionMode::whileProcessRunning(4242, "make -j2 all"), std::nullopt),
-         QuorLanguage::en, {"make -j2", "Tavigo: keeping the computer awake · While make -j2 all runs", "awake", 0}},
-        {"a command, Turkish", running(WakeSessionMode::whileProcessRunning(4242, "make"), std::nullopt),
-         QuorLanguage::tr, {"make", "Tavigo: bilgisayar uyanık tutuluyor · make çalışırken", "awake", 0}},
-        {"until an hour: no label", running(WakeSessionMode::untilTime(7, 5), std::nullopt), QuorLanguage::en,
+        {"the same in Turkish",
+         running(WakeSessionMode::duration(1800), halfHourEnd),
+         QuorLanguage::tr,
+         {"20m", "Tavigo: bilgisayar uyanık tutuluyor · 30 dk · " + clockOf(halfHourEnd) + "'de biter",
+          "awake", 33}},
+        {"a command",
+         running(WakeSessionMode::whileProcessRunning(4242, "make -j2 all"), std::nullopt),
+         QuorLanguage::en,
+         {"make -j2", "Tavigo: keeping the computer awake · While make -j2 all runs", "awake", 0}},
+        {"a command, Turkish",
+         running(WakeSessionMode::whileProcessRunning(4242, "make"), std::nullopt),
+         QuorLanguage::tr,
+         {"make", "Tavigo: bilgisayar uyanık tutuluyor · make çalışırken", "awake", 0}},
+        {"until an hour: no label",
+         running(WakeSessionMode::untilTime(7, 5), std::nullopt),
+         QuorLanguage::en,
          {"Awake", "Tavigo: keeping the computer awake · Until 07:05", "awake", 0}},
-        {"paused", running(WakeSessionMode::indefinitely(), std::nullopt, false), QuorLanguage::en,
+        {"paused",
+         running(WakeSessionMode::indefinitely(), std::nullopt, false),
+         QuorLanguage::en,
          {"Paused", "Tavigo: paused while the screen is locked · Indefinitely", "paused", 0}},
-        {"paused, Turkish", running(WakeSessionMode::indefinitely(), std::nullopt, false), QuorLanguage::tr,
+        {"paused, Turkish",
+         running(WakeSessionMode::indefinitely(), std::nullopt, false),
+         QuorLanguage::tr,
          {"Duraklatıldı", "Tavigo: ekran kilitliyken duraklatıldı · Süresiz", "paused", 0}},
-        {"closed display", withClosedDisplay(running(WakeSessionMode::indefinitely(), std::nullopt)),
+        {"closed display",
+         withClosedDisplay(running(WakeSessionMode::indefinitely(), std::nullopt)),
          QuorLanguage::en,
          {"∞", "Tavigo: keeping the computer awake with the lid closed · Indefinitely", "closed-display", 0}},
-        {"past its end", running(WakeSessionMode::duration(60), kStart.addSecs(60)), QuorLanguage::en,
-         {"0s", "Tavigo: keeping the computer awake · 1m · ends at " + clockOf(kStart.addSecs(60)), "awake", 100}},
+        {"past its end",
+         running(WakeSessionMode::duration(60), kStart.addSecs(60)),
+         QuorLanguage::en,
+         {"0s", "Tavigo: keeping the computer awake · 1m · ends at " + clockOf(kStart.addSecs(60)), "awake",
+          100}},
     };
     for (const Case& c : cases) {
-        const QDateTime now = QString::fromUtf8(c.name) == u"past its end" ? kStart.addSecs(90) : tenMinutesIn;
+        const QDateTime now =
+            QString::fromUtf8(c.name) == u"past its end" ? kStart.addSecs(90) : tenMinutesIn;
         EXPECT_EQ(makeTavigoStatusLine(c.status, now, c.language), c.line)
             << c.name << ": " << makeTavigoStatusLine(c.status, now, c.language).tooltip.toStdString();
     }
@@ -82,8 +104,13 @@ TEST(TavigoStatusLineTest, EachFormatWritesTheLineAsItsBarReadsIt) {
         return formatTavigoStatusLine(of, now, format, QuorLanguage::en);
     };
     EXPECT_EQ(line(TavigoStatusFormat::plain, status), "20m\n");
-    EXPECT_EQ(line(TavigoStatusFormat::i3blocks, status), "20m\n20m\n#4CC38A\n");
-    EXPECT_EQ(line(TavigoStatusFormat::i3blocks, TavigoStatus{}), "Idle\nIdle\n\n") << "the bar's own colour";
+    EXPECT_EQ(line(TavigoStatusFormat::i3blocks, status),
+              R"({"color":"#4CC38A","full_text":"20m","short_text":"20m"})"
+              "\n");
+    EXPECT_EQ(line(TavigoStatusFormat::i3blocks, TavigoStatus{}),
+              R"({"full_text":"Idle","short_text":"Idle"})"
+              "\n")
+        << "the bar's own colour";
 
     const QString waybar = line(TavigoStatusFormat::waybar, status);
     EXPECT_EQ(waybar.count(u'\n'), 1);

@@ -215,10 +215,12 @@ TEST_F(TavigoBusInstanceTest, RunWhileCarriesTheProcessItsNameAndTheDisplayChoic
     }
     EXPECT_EQ(followed, requests);
 
-    const TavigoClientOutcome refused = fromAnotherProcess(
-        [&] { return requestKeepAwakeWhile(client, {404, QStringLiteral("gone"), std::nullopt}, QuorLanguage::tr); });
+    const TavigoClientOutcome refused = fromAnotherProcess([&] {
+        return requestKeepAwakeWhile(client, {404, QStringLiteral("gone"), std::nullopt}, QuorLanguage::tr);
+    });
     EXPECT_EQ(refused.exitCode, TavigoExitCode::refused);
-    EXPECT_EQ(refused.standardError, "Tavigo 404 numaralı süreci izleyemedi: süreç bitti ya da izlenemiyor.\n");
+    EXPECT_EQ(refused.standardError,
+              "Tavigo 404 numaralı süreci izleyemedi: süreç bitti ya da izlenemiyor.\n");
 }
 
 TEST_F(TavigoBusInstanceTest, StatusChangesInOneTurnAreAnnouncedOnce) {

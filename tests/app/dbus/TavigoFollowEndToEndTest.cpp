@@ -42,8 +42,7 @@ TEST_F(TavigoFollowEndToEndTest, WaybarLinesFollowStartPauseResumeAndStopAndNoth
     startInstance();
     follow("waybar");
     const QJsonObject idle = waybar("idle", "Idle", "Tavigo: no session, the computer sleeps as usual");
-    const QJsonObject awake =
-        waybar("awake", "∞", "Tavigo: keeping the computer awake · Indefinitely");
+    const QJsonObject awake = waybar("awake", "∞", "Tavigo: keeping the computer awake · Indefinitely");
     struct Step {
         const char* name;
         std::function<void()> act;
@@ -51,7 +50,11 @@ TEST_F(TavigoFollowEndToEndTest, WaybarLinesFollowStartPauseResumeAndStopAndNoth
     };
     const Step steps[] = {
         {"at once", [] {}, idle},
-        {"start", [this] { EXPECT_EQ(tavigo({"start", "--indefinite"}).exitCode, 0); }, awake},
+        {"start",
+         [this] {
+             EXPECT_EQ(tavigo({"start", "--indefinite"}).exitCode, 0);
+         },
+         awake},
         {"pause", [this] { logind_->setLockedHint(true); },
          waybar("paused", "Paused", "Tavigo: paused while the screen is locked · Indefinitely")},
         {"resume", [this] { logind_->setLockedHint(false); }, awake},

@@ -40,11 +40,11 @@ TEST(TavigoRunBatteryGuardTest, TheGuardEndsTheSessionWhileTheCommandGoesOn) {
     QuorAppLogger logger("Tavigo", folder.filePath("logs"));
     QuorLanguagePreference language(QuorLocalizationStore::shared(), folder.filePath("settings.ini"));
     language.setCurrent(QuorLanguage::en);
-    LinuxWakeServiceSetup setup{.installer = ClamshellAuthorizationInstaller(folder.filePath("helper"),
-                                                                             folder.filePath("run"),
-                                                                             folder.filePath("sudoers")),
-                                .loginSessionId = "c1",
-                                .logger = &logger};
+    LinuxWakeServiceSetup setup{
+        .installer = ClamshellAuthorizationInstaller(folder.filePath("helper"), folder.filePath("run"),
+                                                     folder.filePath("sudoers")),
+        .loginSessionId = "c1",
+        .logger = &logger};
     setup.roots.sysfsRoot = kLaptop + "/sys";
     setup.roots.procfsRoot = kLaptop + "/proc";
     setup.roots.systemBus = systemBus;
@@ -54,8 +54,9 @@ TEST(TavigoRunBatteryGuardTest, TheGuardEndsTheSessionWhileTheCommandGoesOn) {
     WakeStudioServices services = makeLinuxWakeServices(std::move(setup));
     services.stateFilePath = folder.filePath("state.json");
     services.languagePreference = &language;
-    auto delegate = std::make_unique<TavigoAppDelegate>(std::make_unique<WakeStudioViewModel>(std::move(services)),
-                                                        TavigoBusInstance::claim(sessionBus), systemBus, logger);
+    auto delegate =
+        std::make_unique<TavigoAppDelegate>(std::make_unique<WakeStudioViewModel>(std::move(services)),
+                                            TavigoBusInstance::claim(sessionBus), systemBus, logger);
     WakeStudioViewModel& controller = delegate->controller();
     ASSERT_TRUE(controller.settings().batteryGuardEnabled);
 

@@ -136,7 +136,8 @@ TEST_F(TavigoRunEndToEndTest, StartWhilePidFollowsARunningProcessAndRefusesAGone
 }
 
 TEST_F(TavigoRunEndToEndTest, WithoutAnInstanceTheRunIsOneForItsCommandsLifetime) {
-    const std::unique_ptr<QProcess> run = startTavigo({"run", "--reason", "nightly backup", "--", "sleep", "2"});
+    const std::unique_ptr<QProcess> run =
+        startTavigo({"run", "--reason", "nightly backup", "--", "sleep", "2"});
     ASSERT_TRUE(runEventLoopUntil([&] { return !tavigoBlocks().isEmpty(); }, kGenerousMs));
     const CommandResult status = tavigo({"status", "--json"});
     EXPECT_EQ(status.exitCode, 0) << "the run serves the bus like any instance";

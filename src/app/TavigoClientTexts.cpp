@@ -13,6 +13,12 @@ QString withHelpPointer(const QString& message, QuorLanguage language) {
                     language);
 }
 
+// A usage error in `language`, `value` (when given) in place of its "%1".
+QString usageText(const QString& en, const QString& tr, QuorLanguage language, const QString& value = {}) {
+    const QString text = quorText(en, tr, language);
+    return withHelpPointer(value.isNull() ? text : text.arg(value), language);
+}
+
 }  // namespace
 
 QString help(QuorLanguage language) {
@@ -133,47 +139,37 @@ QString extendNeedsSpan(QuorLanguage language) {
 }
 
 QString whilePidTakesNoSpan(QuorLanguage language) {
-    return withHelpPointer(
-        quorText(QStringLiteral("--while-pid does not go with --minutes, --hours or --indefinite."),
-                 QStringLiteral("--while-pid, --minutes, --hours ya da --indefinite ile birlikte verilemez."),
-                 language),
+    return usageText(
+        QStringLiteral("--while-pid does not go with --minutes, --hours or --indefinite."),
+        QStringLiteral("--while-pid, --minutes, --hours ya da --indefinite ile birlikte verilemez."),
         language);
 }
 
 QString notAProcessID(const QString& value, QuorLanguage language) {
-    return withHelpPointer(
-        quorText(QStringLiteral("--while-pid needs a process id, not “%1”."),
-                 QStringLiteral("--while-pid bir süreç numarası ister, “%1” değil."), language)
-            .arg(value),
-        language);
+    return usageText(QStringLiteral("--while-pid needs a process id, not “%1”."),
+                     QStringLiteral("--while-pid bir süreç numarası ister, “%1” değil."), language, value);
 }
 
 QString formatNeedsFollow(QuorLanguage language) {
-    return withHelpPointer(quorText(QStringLiteral("--format goes with --follow."),
-                                    QStringLiteral("--format, --follow ile birlikte verilir."), language),
-                           language);
+    return usageText(QStringLiteral("--format goes with --follow."),
+                     QStringLiteral("--format, --follow ile birlikte verilir."), language);
 }
 
 QString jsonOrFormat(QuorLanguage language) {
-    return withHelpPointer(
-        quorText(QStringLiteral("Give either --json or --format."),
-                 QStringLiteral("--json ya da --format seçeneklerinden yalnızca birini verin."), language),
-        language);
+    return usageText(QStringLiteral("Give either --json or --format."),
+                     QStringLiteral("--json ya da --format seçeneklerinden yalnızca birini verin."),
+                     language);
 }
 
 QString notAFormat(const QString& value, QuorLanguage language) {
-    return withHelpPointer(
-        quorText(QStringLiteral("--format takes json, waybar, i3blocks or plain, not “%1”."),
-                 QStringLiteral("--format json, waybar, i3blocks ya da plain alır, “%1” değil."), language)
-            .arg(value),
-        language);
+    return usageText(QStringLiteral("--format takes json, waybar, i3blocks or plain, not “%1”."),
+                     QStringLiteral("--format json, waybar, i3blocks ya da plain alır, “%1” değil."),
+                     language, value);
 }
 
 QString runNeedsCommand(QuorLanguage language) {
-    return withHelpPointer(
-        quorText(QStringLiteral("run needs a command: tavigo run -- COMMAND [ARG…]"),
-                 QStringLiteral("run bir komut ister: tavigo run -- KOMUT [ARGÜMAN…]"), language),
-        language);
+    return usageText(QStringLiteral("run needs a command: tavigo run -- COMMAND [ARG…]"),
+                     QStringLiteral("run bir komut ister: tavigo run -- KOMUT [ARGÜMAN…]"), language);
 }
 
 QString startBelowAMinute(QuorLanguage language) {

@@ -43,6 +43,7 @@ TavigoCommandRun::TavigoCommandRun() {
     sigaddset(&blocked_, SIGCHLD);
     pthread_sigmask(SIG_BLOCK, &blocked_, &originalMask_);
     signalDescriptor_ = signalfd(-1, &blocked_, SFD_CLOEXEC | SFD_NONBLOCK);
+    signalError_ = signalDescriptor_ < 0 ? errno : 0;
 }
 
 // The signals stay blocked: the process is about to end, and one still pending must not end it

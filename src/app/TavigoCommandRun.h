@@ -59,6 +59,7 @@ class TavigoCommandRun final : public QObject {
     sigset_t blocked_{};
     sigset_t originalMask_{};
     int signalDescriptor_{-1};
+    int signalError_{};
     std::unique_ptr<QSocketNotifier> signalNotifier_;
     pid_t child_{0};
     std::optional<int> exitStatus_;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QProcessEnvironment>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/TavigoInstanceLock.h"
 #include "app/TavigoInvocation.h"
 #include "app/TavigoStatusFollower.h"
+#include "app/TavigoToolingRoots.h"
 #include "controller/linux/LinuxWakeServices.h"
 #include "kit/localization/QuorLocalizationStore.h"
 
@@ -89,6 +91,7 @@ int handOver(const QDBusConnection& bus, const QStringList& urls, QuorLanguage l
 
 std::unique_ptr<WakeStudioViewModel> makeController(QuorAppLogger& logger, QuorLanguagePreference& language) {
     LinuxWakeServiceSetup setup;
+    setup.roots = withTavigoToolingRoots(std::move(setup.roots), QProcessEnvironment::systemEnvironment());
     setup.loginSessionId = qEnvironmentVariable("XDG_SESSION_ID");
     setup.logger = &logger;
     WakeStudioServices services = makeLinuxWakeServices(std::move(setup));

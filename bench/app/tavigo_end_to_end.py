@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Measures the real `tavigo --headless` on private buses (python-dbusmock's logind on the system bus).
+"""Measures the real `tavigo --headless` on private buses (python-dbusmock's logind and UPower on the
+system bus).
 
   tavigo_end_to_end.py TAVIGO idle [SECONDS]   context switches of each thread of an idle instance
   tavigo_end_to_end.py TAVIGO latency [RUNS]   start to serving the bus; Run("tavigo://start") to the
@@ -15,93 +16,31 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 import dbus
 
-BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>{kind}</type>
-  <listen>unix:path={socket}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/><allow own="*"/><allow send_destination="*"/><allow receive_sender="*"/>
-  </policy>
-</busconfig>
-"""
-SERVICE = "com.kelvane.tavigo"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "screenshots"))
+from desktop_rig import SERVICE, SessionRig, wait_until  # noqa: E402
 
 
-class Rig:
-    """Two private buses, a mock logind with the login session c1, and XDG folders of its own."""
+class Rig(SessionRig):
+    """The private buses and folders of desktop_rig.py, and the headless instance started on them."""
 
     def __init__(self, tavigo):
+        super().__init__()
         self.tavigo = tavigo
-        self.folder = tempfile.TemporaryDirectory()
-        self.children = []
-        self.system = self.bus("system")
-        self.session = self.bus("session")
-        for name in ("run", "data", "config"):
-            os.makedirs(os.path.join(self.folder.name, name), mode=0o700)
-        self.spawn([sys.executable, "-m", "dbusmock", "--template", "logind"], {"DBUS_SYSTEM_BUS_ADDRESS": self.system},
-                   stdout=subprocess.DEVNULL)
-        self.system_bus = dbus.bus.BusConnection(self.system)
-        self.session_bus = dbus.bus.BusConnection(self.session)
-        self.wait_until(lambda: self.system_bus.name_has_owner("org.freedesktop.login1"), 10)
-        mock = self.system_bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1")
-        mock.AddSeat("seat0", dbus_interface="org.freedesktop.DBus.Mock")
-        mock.AddUser(1000, "me", True, dbus_interface="org.freedesktop.DBus.Mock")
-        mock.AddSession("c1", "seat0", 1000, "me", True, dbus_interface="org.freedesktop.DBus.Mock")
-        self.logind = dbus.Interface(mock, "org.freedesktop.login1.Manager")
-
-    def bus(self, kind):
-        socket = os.path.join(self.folder.name, kind + ".socket")
-        config = os.path.join(self.folder.name, kind + ".conf")
-        with open(config, "w") as file:
-            file.write(BUS_CONFIG.format(kind=kind, socket=socket))
-        daemon = self.spawn(["dbus-daemon", "--config-file=" + config, "--nofork", "--print-address"], {},
-                            stdout=subprocess.PIPE)
-        return daemon.stdout.readline().decode().strip()
-
-    def spawn(self, command, environment, **options):
-        child = subprocess.Popen(command, env={**os.environ, **environment}, **options)
-        self.children.append(child)
-        return child
-
-    def environment(self):
-        folder = self.folder.name
-        environment = {key: value for key, value in os.environ.items()
-                       if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE")}
-        environment.update(DBUS_SESSION_BUS_ADDRESS=self.session, DBUS_SYSTEM_BUS_ADDRESS=self.system,
-                           XDG_RUNTIME_DIR=folder + "/run", XDG_DATA_HOME=folder + "/data",
-                           XDG_CONFIG_HOME=folder + "/config", XDG_SESSION_ID="c1", LANGUAGE="en")
-        return environment
+        self.manager = dbus.Interface(self.logind, "org.freedesktop.login1.Manager")
 
     def start_instance(self):
         """The instance and the seconds from its start to its name on the bus."""
         started = time.perf_counter()
         instance = subprocess.Popen([self.tavigo, "--headless"], env=self.environment())
-        self.wait_until(lambda: self.session_bus.name_has_owner(SERVICE), 20)
+        wait_until(lambda: self.session_bus.name_has_owner(SERVICE), 20)
         return instance, time.perf_counter() - started
 
     def tavigo_inhibitors(self):
-        return [entry for entry in self.logind.ListInhibitors() if str(entry[1]) == "Tavigo"]
-
-    @staticmethod
-    def wait_until(condition, timeout):
-        deadline = time.monotonic() + timeout
-        while not condition():
-            if time.monotonic() > deadline:
-                raise TimeoutError("condition not met in %s s" % timeout)
-            time.sleep(0.0005)
-
-    def close(self):
-        for child in reversed(self.children):
-            child.terminate()
-            child.wait()
-        self.folder.cleanup()
+        return [entry for entry in self.manager.ListInhibitors() if str(entry[1]) == "Tavigo"]
 
 
 def stop(instance):
@@ -149,10 +88,10 @@ def latency(rig, runs):
     for _ in range(runs):
         started = time.perf_counter()
         control.Run("tavigo://start")
-        rig.wait_until(lambda: rig.tavigo_inhibitors(), 20)
+        wait_until(lambda: rig.tavigo_inhibitors(), 20)
         listed.append(time.perf_counter() - started)
         control.Run("tavigo://stop")
-        rig.wait_until(lambda: not rig.tavigo_inhibitors(), 20)
+        wait_until(lambda: not rig.tavigo_inhibitors(), 20)
     stop(instance)
     for name, values in (("start to serving the bus", serving), ("Run(start) to the listed inhibitor", listed)):
         milliseconds = sorted(value * 1000 for value in values)

@@ -1,0 +1,163 @@
+"""What a scene is made of: the app started on a prepared state, an action, and what to capture.
+
+A `Scene` names its picture, its language, the state file the app starts on (`state_with(...)` in
+desktop_rig.py makes one from the fixture state), the `tavigo://` URLs the first launch is given, the
+fixture machine, one action (a function of the `Stage`, or a list of them, run in order) and one
+capture (a function of the `Stage` that writes the PNG).
+"""
+import dataclasses
+import os
+import signal
+import subprocess
+import time
+from typing import Callable, Optional
+
+from desktop_rig import wait_until
+
+# Time for Qt to paint what was just shown (and for a tooltip to appear under a resting pointer).
+SETTLE_SECONDS = 0.8
+
+
+@dataclasses.dataclass
+class Scene:
+    name: str
+    language: str
+    capture: Callable
+    action: object = ()
+    state: Optional[dict] = None
+    urls: tuple = ()
+    machine: str = "laptop-charging"
+
+
+class Stage:
+    """The app of one scene, running on the desktop until `close`."""
+
+    def __init__(self, desktop, app, scene):
+        self.desktop, self.app, self.scene = desktop, app, scene
+        desktop.fresh_home()
+        if scene.state is not None:
+            desktop.write_state(scene.state)
+        self.log = open(os.path.join(desktop.home("cache"), "app.log"), "w+")
+        self.process = subprocess.Popen([app, *scene.urls], stdout=self.log, stderr=subprocess.STDOUT,
+                                        env=desktop.app_environment(scene.language, scene.machine))
+        try:
+            self.icon = desktop.wait_for_tray_icon(self.process.pid)
+        except TimeoutError:
+            raise RuntimeError("%s: no tray icon; the app said:\n%s" % (scene.name, self.output())) from None
+        self.rest_pointer()
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def windows(self):
+        return self.desktop.viewable_windows(self.process.pid)
+
+    def wait_for_new_window(self, shown_before, timeout=10):
+        before = {window.id for window, _ in shown_before}
+        return wait_until(lambda: [entry for entry in self.windows() if entry[0].id not in before], timeout,
+                          "a new window of the app")
+
+    def rest_pointer(self):
+        """Moves the pointer where it shows nothing (the top left corner) and lets the app paint."""
+        self.desktop.run("xdotool", "mousemove", "--sync", "1", "1")
+        time.sleep(SETTLE_SECONDS)
+
+    def icon_centre(self):
+        x, y, width, height = self.icon
+        return x + width // 2, y + height // 2
+
+    def perform(self):
+        steps = self.scene.action if isinstance(self.scene.action, (list, tuple)) else [self.scene.action]
+        for step in steps:
+            step(self)
+        time.sleep(SETTLE_SECONDS)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+
+# Actions ------------------------------------------------------------------------------------------
+
+def hover_tray(stage):
+    """Rests the pointer on the tray icon until its tooltip shows."""
+    shown = stage.windows()
+    stage.desktop.run("xdotool", "mousemove", "--sync", *map(str, stage.icon_centre()))
+    stage.wait_for_new_window(shown)
+
+
+def click_tray(button=1, modifiers=()):
+    """Clicks the tray icon (1 left, 3 right; modifiers as xdotool names them, "ctrl", "alt") and
+    waits for the window it opens: the popover or the context menu."""
+    def action(stage):
+        shown = stage.windows()
+        stage.desktop.click(*stage.icon_centre(), button=button, modifiers=modifiers)
+        stage.wait_for_new_window(shown)
+    return action
+
+
+def open_url(url, opens_window=True):
+    """Hands a `tavigo://` URL to the running app, as a launcher would, by a second launch."""
+    def action(stage):
+        shown = stage.windows()
+        subprocess.run([stage.app, url], check=True, timeout=20,
+                       env=stage.desktop.app_environment(stage.scene.language, stage.scene.machine))
+        if opens_window:
+            stage.wait_for_new_window(shown)
+    return action
+
+
+def press(keys, opens_window=True):
+    """Presses keys on the focused window, as xdotool names them ("ctrl+alt+s")."""
+    def action(stage):
+        shown = stage.windows()
+        stage.desktop.run("xdotool", "key", keys)
+        if opens_window:
+            stage.wait_for_new_window(shown)
+    return action
+
+
+def wait_for_window(title, timeout=20):
+    """Waits until a window with this title shows (one the app opens by itself at start)."""
+    def action(stage):
+        wait_until(lambda: find_window(stage, title), timeout, "the window %r" % title)
+    return action
+
+
+def find_window(stage, title):
+    for window, geometry in stage.windows():
+        if title in stage.desktop.title_of(window):
+            return window, geometry
+    return None
+
+
+# Captures -----------------------------------------------------------------------------------------
+
+def screen(stage, path):
+    stage.desktop.capture(path)
+
+
+def window(title):
+    """The app's window whose title holds `title`, without the window manager's frame."""
+    def capture(stage, path):
+        found = find_window(stage, title)
+        if found is None:
+            raise RuntimeError("%s: no window titled %r" % (stage.scene.name, title))
+        stage.desktop.capture(path, region=found[1])
+    return capture
+
+
+def tray_corner(width, height):
+    """The bottom right corner of the screen, where the tray sits: its panel and whatever the tray
+    icon opened above it."""
+    def capture(stage, path):
+        desktop = stage.desktop
+        desktop.capture(path, region=(desktop.width - width, desktop.height - height, width, height))
+    return capture

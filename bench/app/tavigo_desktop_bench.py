@@ -9,7 +9,8 @@ release preset's). Start-up: the time from starting the process to its icon embe
 the tray, RUNS times each (default 15), the two apps taking turns. Idle: both apps running side by
 side with their tray icon and no window, five seconds after start-up; resident memory (VmRSS) and
 the context switches of all their threads over IDLE_SECONDS (default 60). Tavigo starts on the
-fixture state with "start in the tray only" and the `laptop-charging` fixture machine.
+fixture state with rules switched off and "start in the tray only", on the `laptop-charging` fixture
+machine.
 """
 import os
 import signal
@@ -27,9 +28,10 @@ MACHINE = "laptop-charging"
 
 
 def prepare(desktop):
-    """Fresh folders with the state file that keeps Tavigo's window closed."""
+    """Fresh folders with a state file that keeps Tavigo idle (the fixture's live rule switched off)
+    and its window closed."""
     desktop.fresh_home()
-    desktop.write_state(state_with({"startInMenuBarOnly": True}))
+    desktop.write_state(state_with({"startInMenuBarOnly": True, "triggersEnabled": False}))
 
 
 def start(desktop, program):

@@ -6,8 +6,10 @@ from stage import Scene, click_tray, hover_tray, tray_corner, wait_for_window, w
 
 STUDIO_TITLE = "Tavigo"
 
-# Tray pictures start in the tray alone; the context menu needs the right click to open it.
-TRAY_ONLY = {"startInMenuBarOnly": True, "menuBarRightClickAction": "contextMenu"}
+# The fixture's live rule is switched off, so that no session starts by itself. Tray pictures start in
+# the tray alone; the context menu needs the right click to open it.
+NO_RULES = {"triggersEnabled": False}
+TRAY_ONLY = {**NO_RULES, "startInMenuBarOnly": True, "menuBarRightClickAction": "contextMenu"}
 
 
 def both_languages(name, **scene):
@@ -24,6 +26,6 @@ SCENES = [
                     urls=("tavigo://start?display=no",), action=hover_tray, capture=tray_corner(520, 120)),
     *both_languages("tray-context-menu", state=state_with(TRAY_ONLY), action=click_tray(button=3),
                     capture=tray_corner(520, 440)),
-    *both_languages("studio-window", state=state_with({"startInMenuBarOnly": False}),
+    *both_languages("studio-window", state=state_with({**NO_RULES, "startInMenuBarOnly": False}),
                     action=wait_for_window(STUDIO_TITLE), capture=window(STUDIO_TITLE)),
 ]

@@ -132,10 +132,9 @@ def wait_for_window(title, timeout=20):
 
 
 def find_window(stage, title):
-    for window, geometry in stage.windows():
-        if title in stage.desktop.title_of(window):
-            return window, geometry
-    return None
+    """The largest shown window of the app whose title holds `title`: (window, geometry), or None."""
+    found = [(window, geometry) for window, geometry in stage.windows() if title in stage.desktop.title_of(window)]
+    return max(found, key=lambda entry: entry[1][2] * entry[1][3], default=None)
 
 
 # Captures -----------------------------------------------------------------------------------------

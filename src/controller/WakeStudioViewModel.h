@@ -77,6 +77,8 @@ class WakeStudioViewModel : public QObject {
     [[nodiscard]] bool kernelSleepDisabled() const { return kernelSleepDisabled_; }
     [[nodiscard]] const std::optional<QString>& toastMessage() const { return toastMessage_; }
     [[nodiscard]] bool toastIsError() const { return toastIsError_; }
+    // The calendar and time zone every date is shown in.
+    [[nodiscard]] const WakeCalendar& calendar() const { return services_.calendar; }
 
     // Derived values.
     [[nodiscard]] bool isAwake() const;

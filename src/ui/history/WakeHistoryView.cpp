@@ -28,8 +28,8 @@ QColor accent() {
 QHBoxLayout* cardHeader(const QString& symbol, QLabel* title) {
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
-    header->addWidget(new QuorSymbolView(symbol, accent(), 16));
-    header->addWidget(title);
+    header->addWidget(new QuorSymbolView(symbol, accent(), 16), 0, Qt::AlignVCenter);
+    header->addWidget(title, 0, Qt::AlignVCenter);
     header->addStretch();
     return header;
 }
@@ -57,16 +57,25 @@ QWidget* logRow(const WakeHistoryLogRowUIState& state) {
     return row;
 }
 
-// A scrolling area that lets the card's glass show through.
+// A scrolling area that lets the card's glass show through, with a slim glass scroll bar.
 QScrollArea* clearScrollArea(QWidget* content) {
+    const QuorGlassTokens& tokens = quorGlassTokens();
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     scroll->setWidget(content);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // Set after `setWidget`, which turns the content's own fill on.
+    content->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(
+        QStringLiteral(
+            "QScrollArea { background: transparent; }"
+            "QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
+            "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }"
+            "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page "
+            "{ height: 0; background: none; }")
+            .arg(tokens.surface3.name(QColor::HexArgb)));
     return scroll;
 }
 
@@ -134,7 +143,7 @@ QWidget* WakeHistoryView::buildChartCard() {
     chartTitle_ = quorTextLabel({}, quorFont(14, QFont::Bold), tokens.textPrimary);
     allTime_ = quorTextLabel({}, quorFont(12, QFont::Medium), tokens.textSecondary);
     QHBoxLayout* header = cardHeader(QStringLiteral("chart.bar.fill"), chartTitle_);
-    header->addWidget(allTime_);
+    header->addWidget(allTime_, 0, Qt::AlignVCenter);
     card->contentLayout()->addLayout(header);
     chart_ = new WakeHistoryChart;
     chart_->setObjectName(QStringLiteral("historyChart"));
@@ -160,7 +169,7 @@ QWidget* WakeHistoryView::buildLogCard() {
 
     auto* list = new QWidget;
     rows_ = new QVBoxLayout(list);
-    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setContentsMargins(0, 0, 10, 0);
     rows_->setSpacing(6);
     card->contentLayout()->addWidget(clearScrollArea(list), 1);
     return card;

@@ -90,14 +90,12 @@ WakeHistoryView::WakeHistoryView(WakeStudioViewModel& viewModel, QWidget* parent
     layout->addWidget(buildChartCard());
     layout->addWidget(buildLogCard(), 1);
 
-    connect(&vm_, &WakeStudioViewModel::historyChanged, this, [this] {
+    const auto showAll = [this] {
         showSummary();
         showLog();
-    });
-    connect(&vm_, &WakeStudioViewModel::languageChanged, this, [this] {
-        showSummary();
-        showLog();
-    });
+    };
+    connect(&vm_, &WakeStudioViewModel::historyChanged, this, showAll);
+    connect(&vm_, &WakeStudioViewModel::languageChanged, this, showAll);
     // The running session's time and the day window move with the clock; the log does not.
     connect(&vm_, &WakeStudioViewModel::activeSessionChanged, this, &WakeHistoryView::showSummary);
     connect(&vm_, &WakeStudioViewModel::nowChanged, this, &WakeHistoryView::showSummary);
@@ -107,9 +105,8 @@ WakeHistoryView::WakeHistoryView(WakeStudioViewModel& viewModel, QWidget* parent
             [this] { vm_.exportHistory(QStringLiteral("json")); });
     connect(clearButton_, &QAbstractButton::clicked, this, &WakeHistoryView::askToClear);
 
-    // The empty states held so far differ from every real one, so these fill every widget.
-    showSummary();
-    showLog();
+    // The empty states held so far differ from every real one, so this fills every widget.
+    showAll();
 }
 
 QWidget* WakeHistoryView::buildSummaryRow(const WakeHistorySummaryUIState& first) {

@@ -96,9 +96,15 @@ WakeHistoryView::WakeHistoryView(WakeStudioViewModel& viewModel, QWidget* parent
     };
     connect(&vm_, &WakeStudioViewModel::historyChanged, this, showAll);
     connect(&vm_, &WakeStudioViewModel::languageChanged, this, showAll);
-    // The running session's time and the day window move with the clock; the log does not.
+    // The running session's time and the day window move with the clock; the log does not. Summing
+    // the whole history on every tick is worth it only while someone can see the figures, so a hidden
+    // screen catches up when it is shown.
     connect(&vm_, &WakeStudioViewModel::activeSessionChanged, this, &WakeHistoryView::showSummary);
-    connect(&vm_, &WakeStudioViewModel::nowChanged, this, &WakeHistoryView::showSummary);
+    connect(&vm_, &WakeStudioViewModel::nowChanged, this, [this] {
+        if (isVisible()) {
+            showSummary();
+        }
+    });
     connect(csvButton_, &QAbstractButton::clicked, this,
             [this] { vm_.exportHistory(QStringLiteral("csv")); });
     connect(jsonButton_, &QAbstractButton::clicked, this,
@@ -107,6 +113,11 @@ WakeHistoryView::WakeHistoryView(WakeStudioViewModel& viewModel, QWidget* parent
 
     // The empty states held so far differ from every real one, so this fills every widget.
     showAll();
+}
+
+void WakeHistoryView::showEvent(QShowEvent* event) {
+    showSummary();
+    QWidget::showEvent(event);
 }
 
 QWidget* WakeHistoryView::buildSummaryRow(const WakeHistorySummaryUIState& first) {

@@ -31,6 +31,9 @@ class WakeHistoryView : public QWidget {
     // The open confirmation of "Clear", or none.
     [[nodiscard]] WakeHistoryClearDialog* clearDialog() const { return clearDialog_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     // The four cards with their symbols; `showSummary` keeps their texts.
     [[nodiscard]] QWidget* buildSummaryRow(const WakeHistorySummaryUIState& first);

@@ -73,6 +73,7 @@ TEST(WakeHistoryViewTest, EmptyHistoryShowsZerosStubsTheEmptyTextAndDisabledActi
 TEST(WakeHistoryViewTest, RunningSessionCountsInTheSummaryAndTodayButNotInTheLog) {
     HistoryScreen screen({finishedSession(3, 1800)});
     WakeStudioViewModel& vm = screen.rig.vm();
+    screen.view->show();
     vm.startSession(WakeSessionMode::indefinitely(), std::nullopt, WakeSessionOrigin::manual());
     screen.rig.controller.advance(3600);
 
@@ -95,10 +96,17 @@ TEST(WakeHistoryViewTest, RunningSessionCountsInTheSummaryAndTodayButNotInTheLog
     }
     ASSERT_TRUE(rowTitle);
     screen.rig.controller.advance(1800);
-    EXPECT_TRUE(visibleTexts(*screen.view).contains(u"1h 30m"));
     EXPECT_EQ(screen.view->summaryState().cards[0].value, u"1h 30m");
+    EXPECT_EQ(visibleTexts(*screen.view).mid(0, 2), (QStringList{"Today Awake", "1h 30m"}));
     deliverDeletions();
     EXPECT_TRUE(rowTitle) << "the log was not rebuilt";
+
+    // Out of sight the figures wait for the next showing.
+    screen.view->hide();
+    screen.rig.controller.advance(1800);
+    EXPECT_EQ(screen.view->summaryState().cards[0].value, u"1h 30m");
+    screen.view->show();
+    EXPECT_EQ(screen.view->summaryState().cards[0].value, u"2h");
 }
 
 TEST(WakeHistoryViewTest, OneDayOfTwoHoursFillsTheChartAndShowsItsTotalOverItsColumn) {

@@ -169,7 +169,6 @@ QWidget* WakeHistoryView::buildLogCard() {
     clearButton_ = actionButton(QStringLiteral("clearButton"), {});
     clearButton_->setSymbol(QStringLiteral("trash"));
     QHBoxLayout* header = cardHeader(QStringLiteral("clock.arrow.circlepath"), logTitle_);
-    header->setSpacing(8);
     header->addWidget(csvButton_);
     header->addWidget(jsonButton_);
     header->addWidget(clearButton_);

@@ -69,6 +69,7 @@ const char* const screenSymbols[] = {
     "moon.zzz",
     "moon.zzz.fill",
     "pencil",
+    "plus",
     "power",
     "powerplug.fill",
     "shield.checkered",

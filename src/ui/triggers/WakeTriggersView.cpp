@@ -127,9 +127,10 @@ QWidget* WakeTriggersView::buildRecipesCard() {
         quorFont(13, QFont::DemiBold), quorGlassTokens().textPrimary));
     auto* buttons = new QWidget;
     auto* layout = new WrappingFlowLayout(8, 8, buttons);
-    for (const TriggerRecipe& recipe : triggerRecipes()) {
+    for (std::size_t index = 0; index < triggerRecipes().size(); ++index) {
+        const TriggerRecipe& recipe = triggerRecipes()[index];
         auto* button = new QuorButton(QuorButtonKind::glass, recipe.buttonText(viewModel_.language()));
-        button->setObjectName(QStringLiteral("recipeButton"));
+        button->setObjectName(QStringLiteral("recipe%1").arg(index));
         button->setSymbol(QString::fromUtf8(recipe.symbol));
         connect(button, &QAbstractButton::clicked, this,
                 [this, &recipe] { viewModel_.addTrigger(recipe.rule(QUuid::createUuid(), viewModel_.language())); });

@@ -24,10 +24,17 @@ enum class ConditionKindOption {
 };
 
 inline constexpr std::array conditionKindOptions{
-    ConditionKindOption::powerAC,         ConditionKindOption::powerBattery, ConditionKindOption::batteryAbove,
-    ConditionKindOption::appRunning,      ConditionKindOption::appFrontmost, ConditionKindOption::externalDisplay,
-    ConditionKindOption::wifi,            ConditionKindOption::schedule,     ConditionKindOption::cpuUsage,
-    ConditionKindOption::externalVolume,  ConditionKindOption::networkThroughput,
+    ConditionKindOption::powerAC,
+    ConditionKindOption::powerBattery,
+    ConditionKindOption::batteryAbove,
+    ConditionKindOption::appRunning,
+    ConditionKindOption::appFrontmost,
+    ConditionKindOption::externalDisplay,
+    ConditionKindOption::wifi,
+    ConditionKindOption::schedule,
+    ConditionKindOption::cpuUsage,
+    ConditionKindOption::externalVolume,
+    ConditionKindOption::networkThroughput,
     ConditionKindOption::audioPlaying,
 };
 

@@ -18,7 +18,8 @@ QString glassFieldStyleSheet() {
                "QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; padding: 5px 9px;"
                " color: %3; font-size: 12px; selection-background-color: %4; }"
                "QLineEdit:focus { border-color: %4; }")
-        .arg(cssColor(tokens.surface2), cssColor(tokens.borderSubtle), cssColor(tokens.textPrimary), cssColor(tokens.borderStrong));
+        .arg(cssColor(tokens.surface2), cssColor(tokens.borderSubtle), cssColor(tokens.textPrimary),
+             cssColor(tokens.borderStrong));
 }
 
 QString glassPickerStyleSheet() {
@@ -29,8 +30,8 @@ QString glassPickerStyleSheet() {
                "QComboBox::drop-down { border: none; width: 18px; }"
                "QComboBox QAbstractItemView { background: %5; color: %3; border: 1px solid %2;"
                " selection-background-color: %4; outline: none; }")
-        .arg(cssColor(tokens.surface2), cssColor(tokens.borderSubtle), cssColor(tokens.textPrimary), cssColor(tokens.surface3),
-             cssColor(quorGroundStops(QuorProductPalette::deepAmber)[1]));
+        .arg(cssColor(tokens.surface2), cssColor(tokens.borderSubtle), cssColor(tokens.textPrimary),
+             cssColor(tokens.surface3), cssColor(quorGroundStops(QuorProductPalette::deepAmber)[1]));
 }
 
 QString glassSliderStyleSheet(const QColor& accent) {

@@ -32,14 +32,16 @@ QString wifiText(const Condition::WifiConnected& wifi, QuorLanguage language) {
     if (const auto filter = givenFilter(wifi.ssidFilter)) {
         return QStringLiteral("Wi-Fi: ") + *filter;
     }
-    return quorText(QStringLiteral("Any Wi-Fi Connected"), QStringLiteral("Herhangi Bir Wi-Fi Bağlı"), language);
+    return quorText(QStringLiteral("Any Wi-Fi Connected"), QStringLiteral("Herhangi Bir Wi-Fi Bağlı"),
+                    language);
 }
 
 QString volumeText(const Condition::ExternalVolumeMounted& volume, QuorLanguage language) {
     if (const auto filter = givenFilter(volume.volumeNameFilter)) {
         return quorText(QStringLiteral("Drive: ") + *filter, QStringLiteral("Disk: ") + *filter, language);
     }
-    return quorText(QStringLiteral("Any External Drive"), QStringLiteral("Herhangi Bir Harici Disk"), language);
+    return quorText(QStringLiteral("Any External Drive"), QStringLiteral("Herhangi Bir Harici Disk"),
+                    language);
 }
 
 }  // namespace
@@ -90,13 +92,16 @@ TriggerConditionChip triggerConditionChip(const TriggerCondition& condition, Quo
                 return TriggerConditionChip{QStringLiteral("wifi"), wifiText(wifi, language)};
             },
             [&](const Condition::ScheduleWindow& window) {
-                return TriggerConditionChip{QStringLiteral("calendar.badge.clock"), scheduleText(window, language)};
+                return TriggerConditionChip{QStringLiteral("calendar.badge.clock"),
+                                            scheduleText(window, language)};
             },
             [&](const Condition::CpuUsageAbove& cpu) {
-                return TriggerConditionChip{QStringLiteral("cpu"), QString::asprintf("CPU ≥ %.0f%%", cpu.percent)};
+                return TriggerConditionChip{QStringLiteral("cpu"),
+                                            QString::asprintf("CPU ≥ %.0f%%", cpu.percent)};
             },
             [&](const Condition::ExternalVolumeMounted& volume) {
-                return TriggerConditionChip{QStringLiteral("externaldrive.fill"), volumeText(volume, language)};
+                return TriggerConditionChip{QStringLiteral("externaldrive.fill"),
+                                            volumeText(volume, language)};
             },
             [&](const Condition::NetworkThroughputAbove& network) {
                 return TriggerConditionChip{QStringLiteral("arrow.up.arrow.down"),

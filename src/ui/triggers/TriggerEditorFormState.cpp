@@ -10,7 +10,8 @@ std::optional<QString> filterOrNone(const QString& text) {
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
-const RunningAppInfo* findApp(const std::vector<RunningAppInfo>& runningApps, const QString& bundleIdentifier) {
+const RunningAppInfo* findApp(const std::vector<RunningAppInfo>& runningApps,
+                              const QString& bundleIdentifier) {
     const auto found = std::find_if(runningApps.begin(), runningApps.end(), [&](const RunningAppInfo& app) {
         return app.bundleIdentifier == bundleIdentifier;
     });
@@ -64,8 +65,8 @@ std::optional<TriggerCondition> TriggerEditorFormState::composedCondition(
             if (schedWeekdays.empty()) {
                 return std::nullopt;
             }
-            return TriggerCondition::scheduleWindow({schedWeekdays.begin(), schedWeekdays.end()}, schedStartHour, 0,
-                                                    schedEndHour, 0);
+            return TriggerCondition::scheduleWindow({schedWeekdays.begin(), schedWeekdays.end()},
+                                                    schedStartHour, 0, schedEndHour, 0);
         case ConditionKindOption::cpuUsage:
             return TriggerCondition::cpuUsageAbove(cpuThreshold);
         case ConditionKindOption::externalVolume:

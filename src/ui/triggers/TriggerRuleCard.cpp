@@ -42,14 +42,15 @@ QHBoxLayout* bareRow(QWidget* owner, int spacing) {
 
 }  // namespace
 
-TriggerRuleCard::TriggerRuleCard(const TriggerRuleCardUIState& state, QuorLanguage language, const QColor& accent,
-                                 QWidget* parent)
+TriggerRuleCard::TriggerRuleCard(const TriggerRuleCardUIState& state, QuorLanguage language,
+                                 const QColor& accent, QWidget* parent)
     : QuorGlassCard(cardPadding, cardRadius, parent) {
     const QuorGlassTokens& tokens = quorGlassTokens();
     setObjectName(QStringLiteral("ruleCard"));
     contentLayout()->setSpacing(8);
     contentLayout()->addWidget(titleRow(state, accent));
-    contentLayout()->addWidget(quorTextLabel(state.logicText, quorFont(11, QFont::Medium), tokens.textSecondary));
+    contentLayout()->addWidget(
+        quorTextLabel(state.logicText, quorFont(11, QFont::Medium), tokens.textSecondary));
     contentLayout()->addWidget(new FlowConditionChips(state.chips, accent));
     contentLayout()->addWidget(policyRow(state, language));
 }
@@ -66,8 +67,8 @@ QWidget* TriggerRuleCard::titleRow(const TriggerRuleCardUIState& state, const QC
     pill_->setObjectName(QStringLiteral("statusPill"));
     pill_->hide();
     layout->addWidget(pill_);
-    QLabel* priority = capsuleLabel(state.priorityBadge, quorMonospacedFont(10, QFont::Bold), tokens.textSecondary,
-                                    tokens.surface2);
+    QLabel* priority = capsuleLabel(state.priorityBadge, quorMonospacedFont(10, QFont::Bold),
+                                    tokens.textSecondary, tokens.surface2);
     priority->setObjectName(QStringLiteral("priorityBadge"));
     layout->addWidget(priority);
     layout->addStretch();
@@ -100,7 +101,8 @@ QWidget* TriggerRuleCard::policyRow(const TriggerRuleCardUIState& state, QuorLan
     layout->addStretch();
     if (state.offersUnsnooze) {
         auto* unsnooze = new QuorButton(
-            QuorButtonKind::glass, quorText(QStringLiteral("Unsnooze"), QStringLiteral("Ertelemeyi Kaldır"), language));
+            QuorButtonKind::glass,
+            quorText(QStringLiteral("Unsnooze"), QStringLiteral("Ertelemeyi Kaldır"), language));
         unsnooze->setObjectName(QStringLiteral("unsnoozeButton"));
         connect(unsnooze, &QAbstractButton::clicked, this, &TriggerRuleCard::unsnoozeRequested);
         layout->addWidget(unsnooze);
@@ -116,8 +118,9 @@ void TriggerRuleCard::setStatusPill(const std::optional<TriggerStatusPill>& pill
     QColor fill = pill->color;
     fill.setAlphaF(0.18);
     pill_->setText(pill->text);
-    pill_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 1px 7px; }")
-                             .arg(cssColor(pill->color), cssColor(fill)));
+    pill_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 1px 7px; }")
+            .arg(cssColor(pill->color), cssColor(fill)));
 }
 
 std::optional<QString> TriggerRuleCard::statusText() const {

@@ -33,11 +33,12 @@ std::optional<TriggerStatusPill> triggerStatusPill(TriggerRuleStatus status, Quo
     const QuorGlassTokens& tokens = quorGlassTokens();
     switch (status) {
         case TriggerRuleStatus::activeNow:
-            return TriggerStatusPill{quorText(QStringLiteral("ACTIVE NOW"), QStringLiteral("ŞU AN AKTİF"), language),
-                                     tokens.success};
+            return TriggerStatusPill{
+                quorText(QStringLiteral("ACTIVE NOW"), QStringLiteral("ŞU AN AKTİF"), language),
+                tokens.success};
         case TriggerRuleStatus::snoozed:
-            return TriggerStatusPill{quorText(QStringLiteral("SNOOZED"), QStringLiteral("ERTELENDİ"), language),
-                                     tokens.warning};
+            return TriggerStatusPill{
+                quorText(QStringLiteral("SNOOZED"), QStringLiteral("ERTELENDİ"), language), tokens.warning};
         case TriggerRuleStatus::matched:
             return TriggerStatusPill{quorText(QStringLiteral("MATCHED"), QStringLiteral("EŞLEŞTİ"), language),
                                      accent};
@@ -64,7 +65,8 @@ TriggerRuleCardUIState TriggerRuleCardUIState::make(const WakeTriggerRule& rule,
     }
     if (rule.policy.keepDisplayAwake) {
         state.policySymbol = QStringLiteral("sun.max.fill");
-        state.policyText = text(QStringLiteral("Display + System Awake"), QStringLiteral("Ekran + Sistem Uyanık"));
+        state.policyText =
+            text(QStringLiteral("Display + System Awake"), QStringLiteral("Ekran + Sistem Uyanık"));
     } else {
         state.policySymbol = QStringLiteral("moon.fill");
         state.policyText = text(QStringLiteral("System Only (Display May Sleep)"),

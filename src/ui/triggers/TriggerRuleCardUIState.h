@@ -63,7 +63,8 @@ struct TriggerRuleCardUIState {
     // While the rule has a snooze entry, whether or not its date has passed.
     bool offersUnsnooze{};
 
-    static TriggerRuleCardUIState make(const WakeTriggerRule& rule, bool hasSnoozeEntry, QuorLanguage language);
+    static TriggerRuleCardUIState make(const WakeTriggerRule& rule, bool hasSnoozeEntry,
+                                       QuorLanguage language);
 
     bool operator==(const TriggerRuleCardUIState&) const = default;
 };

@@ -86,8 +86,9 @@ QComboBox* glassPicker(const QString& objectName) {
 
 }  // namespace
 
-TriggerRuleEditorSheet::TriggerRuleEditorSheet(WakeStudioViewModel& viewModel, std::optional<WakeTriggerRule> rule,
-                                               SaveAction save, QWidget* parent)
+TriggerRuleEditorSheet::TriggerRuleEditorSheet(WakeStudioViewModel& viewModel,
+                                               std::optional<WakeTriggerRule> rule, SaveAction save,
+                                               QWidget* parent)
     : QDialog(parent),
       viewModel_(viewModel),
       rule_(std::move(rule)),
@@ -114,8 +115,9 @@ QString TriggerRuleEditorSheet::text(const QString& en, const QString& tr) const
 
 void TriggerRuleEditorSheet::build() {
     clearLayoutDeferred(content_);
-    setWindowTitle(rule_ ? text(QStringLiteral("Edit Smart Trigger"), QStringLiteral("Tetikleyiciyi Düzenle"))
-                         : text(QStringLiteral("Create Smart Trigger"), QStringLiteral("Yeni Akıllı Tetikleyici")));
+    setWindowTitle(
+        rule_ ? text(QStringLiteral("Edit Smart Trigger"), QStringLiteral("Tetikleyiciyi Düzenle"))
+              : text(QStringLiteral("Create Smart Trigger"), QStringLiteral("Yeni Akıllı Tetikleyici")));
     content_->addWidget(buildHeader());
 
     auto* body = new QWidget;
@@ -129,7 +131,8 @@ void TriggerRuleEditorSheet::build() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(body);
     content_->addWidget(scroll, 1);
 
@@ -141,11 +144,12 @@ void TriggerRuleEditorSheet::build() {
 QWidget* TriggerRuleEditorSheet::buildHeader() {
     QLabel* title = quorTextLabel(windowTitle(), quorFont(18, QFont::Bold), quorGlassTokens().textPrimary);
     title->setObjectName(QStringLiteral("sheetTitle"));
-    auto* cancel = new QuorButton(QuorButtonKind::glass, text(QStringLiteral("Cancel"), QStringLiteral("İptal")));
+    auto* cancel =
+        new QuorButton(QuorButtonKind::glass, text(QStringLiteral("Cancel"), QStringLiteral("İptal")));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
-    saveButton_ =
-        new QuorButton(QuorButtonKind::primary, text(QStringLiteral("Save Rule"), QStringLiteral("Kuralı Kaydet")));
+    saveButton_ = new QuorButton(QuorButtonKind::primary,
+                                 text(QStringLiteral("Save Rule"), QStringLiteral("Kuralı Kaydet")));
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     connect(saveButton_, &QAbstractButton::clicked, this, &TriggerRuleEditorSheet::saveRule);
     QWidget* header = row({title}, 8);
@@ -157,10 +161,10 @@ QWidget* TriggerRuleEditorSheet::buildHeader() {
 QWidget* TriggerRuleEditorSheet::buildRuleFields() {
     auto* fields = new QWidget;
     QVBoxLayout* layout = column(fields, 10);
-    QLineEdit* name = glassField(
-        QStringLiteral("nameField"),
-        text(QStringLiteral("Rule Name (e.g., Office Desk Setup)"), QStringLiteral("Kural Adı (örn. Ofis Masası Kurulumu)")),
-        form_.name);
+    QLineEdit* name = glassField(QStringLiteral("nameField"),
+                                 text(QStringLiteral("Rule Name (e.g., Office Desk Setup)"),
+                                      QStringLiteral("Kural Adı (örn. Ofis Masası Kurulumu)")),
+                                 form_.name);
     connect(name, &QLineEdit::textChanged, this, [this](const QString& value) {
         form_.name = value;
         updateSaveButton();
@@ -176,15 +180,16 @@ QWidget* TriggerRuleEditorSheet::buildRuleFields() {
         form_.matchLogic = index == 0 ? TriggerMatchLogic::all : TriggerMatchLogic::any;
     });
     auto* priority = new TriggerStepper(
-        [this](int value) { return text(QStringLiteral("Priority: "), QStringLiteral("Öncelik: ")) + QString::number(value); },
+        [this](int value) {
+            return text(QStringLiteral("Priority: "), QStringLiteral("Öncelik: ")) + QString::number(value);
+        },
         form_.priority, 1, 99, 1);
     priority->setObjectName(QStringLiteral("priorityStepper"));
     connect(priority, &TriggerStepper::valueChanged, this, [this](int value) { form_.priority = value; });
-    QWidget* logicRow =
-        row({quorTextLabel(text(QStringLiteral("Logic"), QStringLiteral("Mantık")), quorFont(12, QFont::Medium),
-                           quorGlassTokens().textSecondary),
-             logic},
-            8);
+    QWidget* logicRow = row({quorTextLabel(text(QStringLiteral("Logic"), QStringLiteral("Mantık")),
+                                           quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
+                             logic},
+                            8);
     logicRow->layout()->addWidget(priority);
     layout->addWidget(logicRow);
     return fields;
@@ -193,7 +198,8 @@ QWidget* TriggerRuleEditorSheet::buildRuleFields() {
 QWidget* TriggerRuleEditorSheet::buildComposer() {
     auto* card = new QuorGlassCard(cardPadding, cardRadius);
     card->contentLayout()->setSpacing(8);
-    card->contentLayout()->addWidget(sectionTitle(text(QStringLiteral("Add Condition"), QStringLiteral("Koşul Ekle"))));
+    card->contentLayout()->addWidget(
+        sectionTitle(text(QStringLiteral("Add Condition"), QStringLiteral("Koşul Ekle"))));
     QComboBox* kinds = glassPicker(QStringLiteral("kindPicker"));
     for (ConditionKindOption kind : conditionKindOptions) {
         kinds->addItem(conditionKindLabel(kind, viewModel_.language()));
@@ -203,7 +209,8 @@ QWidget* TriggerRuleEditorSheet::buildComposer() {
         form_.selectedKind = conditionKindOptions.at(index);
         showParameters();
     });
-    auto* add = new QuorButton(QuorButtonKind::glass, text(QStringLiteral("+ Add"), QStringLiteral("+ Ekle")));
+    auto* add =
+        new QuorButton(QuorButtonKind::glass, text(QStringLiteral("+ Add"), QStringLiteral("+ Ekle")));
     add->setObjectName(QStringLiteral("addConditionButton"));
     connect(add, &QAbstractButton::clicked, this, &TriggerRuleEditorSheet::addComposedCondition);
     card->contentLayout()->addWidget(row({kinds, add}, 8));
@@ -216,15 +223,15 @@ QWidget* TriggerRuleEditorSheet::buildComposer() {
 
 void TriggerRuleEditorSheet::showParameters() {
     clearLayoutDeferred(parameters_);
-    const auto stepper = [this](const QString& objectName, TriggerStepper::Label label, int& field, int minimum,
-                                int maximum, int step) {
+    const auto stepper = [this](const QString& objectName, TriggerStepper::Label label, int& field,
+                                int minimum, int maximum, int step) {
         auto* widget = new TriggerStepper(std::move(label), field, minimum, maximum, step);
         widget->setObjectName(objectName);
         connect(widget, &TriggerStepper::valueChanged, this, [&field](int value) { field = value; });
         parameters_->addWidget(widget);
     };
-    const auto slider = [this](const QString& objectName, TriggerSlider::Label label, double& field, double minimum,
-                               double maximum, double step) {
+    const auto slider = [this](const QString& objectName, TriggerSlider::Label label, double& field,
+                               double minimum, double maximum, double step) {
         auto* widget = new TriggerSlider(std::move(label), field, minimum, maximum, step, accent_);
         widget->setObjectName(objectName);
         connect(widget, &TriggerSlider::valueChanged, this, [&field](double value) { field = value; });
@@ -240,8 +247,9 @@ void TriggerRuleEditorSheet::showParameters() {
             stepper(
                 QStringLiteral("batteryStepper"),
                 [this](int value) {
-                    return text(QStringLiteral("Minimum battery: ") + QString::number(value) + QLatin1Char('%'),
-                                QStringLiteral("Minimum pil: %") + QString::number(value));
+                    return text(
+                        QStringLiteral("Minimum battery: ") + QString::number(value) + QLatin1Char('%'),
+                        QStringLiteral("Minimum pil: %") + QString::number(value));
                 },
                 form_.batteryThreshold, 10, 95, 5);
             break;
@@ -249,7 +257,8 @@ void TriggerRuleEditorSheet::showParameters() {
             stepper(
                 QStringLiteral("displaysStepper"),
                 [this](int value) {
-                    return text(QStringLiteral("Minimum external displays: "), QStringLiteral("En az harici monitör: ")) +
+                    return text(QStringLiteral("Minimum external displays: "),
+                                QStringLiteral("En az harici monitör: ")) +
                            QString::number(value);
                 },
                 form_.minExternalDisplays, 1, 4, 1);
@@ -259,10 +268,11 @@ void TriggerRuleEditorSheet::showParameters() {
             QComboBox* apps = glassPicker(QStringLiteral("appPicker"));
             connect(apps, &QComboBox::activated, this,
                     [this, apps](int index) { form_.selectedAppBundle = apps->itemData(index).toString(); });
-            parameters_->addWidget(row({quorTextLabel(text(QStringLiteral("Application"), QStringLiteral("Uygulama")),
-                                                      quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
-                                        apps},
-                                       8));
+            parameters_->addWidget(
+                row({quorTextLabel(text(QStringLiteral("Application"), QStringLiteral("Uygulama")),
+                                   quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
+                     apps},
+                    8));
             showApplicationChoices();
             break;
         }
@@ -290,8 +300,8 @@ void TriggerRuleEditorSheet::showParameters() {
             auto* days = new QWidget;
             auto* daysLayout = new WrappingFlowLayout(6, 6, days);
             for (const WeekdayButton& day : weekdayButtons) {
-                auto* button = new QuorButton(QuorButtonKind::glass,
-                                              text(QString::fromUtf8(day.english), QString::fromUtf8(day.turkish)));
+                auto* button = new QuorButton(QuorButtonKind::glass, text(QString::fromUtf8(day.english),
+                                                                          QString::fromUtf8(day.turkish)));
                 button->setObjectName(QStringLiteral("weekday%1").arg(day.weekday));
                 button->setActive(form_.schedWeekdays.contains(day.weekday));
                 connect(button, &QAbstractButton::clicked, this, [this, button, weekday = day.weekday] {
@@ -305,8 +315,9 @@ void TriggerRuleEditorSheet::showParameters() {
         }
         case ConditionKindOption::cpuUsage:
             slider(
-                QStringLiteral("cpuSlider"), [](double value) { return QString::asprintf("CPU ≥ %.0f%%", value); },
-                form_.cpuThreshold, 15, 95, 5);
+                QStringLiteral("cpuSlider"),
+                [](double value) { return QString::asprintf("CPU ≥ %.0f%%", value); }, form_.cpuThreshold, 15,
+                95, 5);
             break;
         case ConditionKindOption::externalVolume:
             field(QStringLiteral("volumeField"),
@@ -377,12 +388,13 @@ void TriggerRuleEditorSheet::showConditions() {
                                    QStringLiteral("Eklenen Koşullar (") + count + QLatin1Char(')')));
     clearLayoutDeferred(conditionList_);
     if (form_.conditions.empty()) {
-        conditionList_->addWidget(quorTextLabel(
-            text(QStringLiteral("Add at least one condition above."), QStringLiteral("Yukarıdan en az bir koşul ekleyin.")),
-            quorFont(11.5), tokens.textMuted));
+        conditionList_->addWidget(quorTextLabel(text(QStringLiteral("Add at least one condition above."),
+                                                     QStringLiteral("Yukarıdan en az bir koşul ekleyin.")),
+                                                quorFont(11.5), tokens.textMuted));
     }
     for (std::size_t index = 0; index < form_.conditions.size(); ++index) {
-        const TriggerConditionChip chip = triggerConditionChip(form_.conditions[index], viewModel_.language());
+        const TriggerConditionChip chip =
+            triggerConditionChip(form_.conditions[index], viewModel_.language());
         auto* remove = new QuorButton(QuorButtonKind::glass);
         remove->setObjectName(QStringLiteral("removeConditionButton"));
         remove->setSymbol(QStringLiteral("xmark.circle.fill"));
@@ -414,18 +426,20 @@ QWidget* TriggerRuleEditorSheet::buildPolicyCard() {
     auto* card = new QuorGlassCard(cardPadding, cardRadius);
     QVBoxLayout* layout = card->contentLayout();
     layout->setSpacing(8);
-    layout->addWidget(sectionTitle(
-        text(QStringLiteral("Session Policy When Triggered"), QStringLiteral("Tetiklendiğinde Uygulanacak Politika"))));
-    layout->addWidget(policySwitch(QStringLiteral("keepDisplaySwitch"),
-                                   text(QStringLiteral("Keep Display Awake"), QStringLiteral("Ekranı Uyanık Tut")),
-                                   &WakePowerPolicy::keepDisplayAwake));
-    layout->addWidget(policySwitch(QStringLiteral("keepSystemSwitch"),
-                                   text(QStringLiteral("Keep System Awake"), QStringLiteral("Sistemi Uyanık Tut")),
-                                   &WakePowerPolicy::keepSystemAwake));
-    layout->addWidget(policySwitch(
-        QStringLiteral("preventScreensaverSwitch"),
-        text(QStringLiteral("Prevent Screensaver"), QStringLiteral("Ekran Koruyucuyu Engelle")),
-        &WakePowerPolicy::preventScreensaver));
+    layout->addWidget(sectionTitle(text(QStringLiteral("Session Policy When Triggered"),
+                                        QStringLiteral("Tetiklendiğinde Uygulanacak Politika"))));
+    layout->addWidget(
+        policySwitch(QStringLiteral("keepDisplaySwitch"),
+                     text(QStringLiteral("Keep Display Awake"), QStringLiteral("Ekranı Uyanık Tut")),
+                     &WakePowerPolicy::keepDisplayAwake));
+    layout->addWidget(
+        policySwitch(QStringLiteral("keepSystemSwitch"),
+                     text(QStringLiteral("Keep System Awake"), QStringLiteral("Sistemi Uyanık Tut")),
+                     &WakePowerPolicy::keepSystemAwake));
+    layout->addWidget(
+        policySwitch(QStringLiteral("preventScreensaverSwitch"),
+                     text(QStringLiteral("Prevent Screensaver"), QStringLiteral("Ekran Koruyucuyu Engelle")),
+                     &WakePowerPolicy::preventScreensaver));
     layout->addWidget(policySwitch(
         QStringLiteral("keepDisksSwitch"),
         text(QStringLiteral("Keep External Disks Awake"), QStringLiteral("Harici Diskleri Uyanık Tut")),

@@ -24,8 +24,8 @@ class TriggerRuleEditorSheet : public QDialog {
     using SaveAction = std::function<void(const WakeTriggerRule&)>;
 
     // Without `rule` the sheet creates a new rule.
-    TriggerRuleEditorSheet(WakeStudioViewModel& viewModel, std::optional<WakeTriggerRule> rule, SaveAction save,
-                           QWidget* parent = nullptr);
+    TriggerRuleEditorSheet(WakeStudioViewModel& viewModel, std::optional<WakeTriggerRule> rule,
+                           SaveAction save, QWidget* parent = nullptr);
 
     [[nodiscard]] const TriggerEditorFormState& form() const { return form_; }
     // "+ Add": the composed condition, unless there is none or it is listed already.
@@ -41,7 +41,8 @@ class TriggerRuleEditorSheet : public QDialog {
     [[nodiscard]] QWidget* buildComposer();
     [[nodiscard]] QWidget* buildConditionsCard();
     [[nodiscard]] QWidget* buildPolicyCard();
-    [[nodiscard]] QWidget* policySwitch(const QString& objectName, const QString& label, bool WakePowerPolicy::*flag);
+    [[nodiscard]] QWidget* policySwitch(const QString& objectName, const QString& label,
+                                        bool WakePowerPolicy::*flag);
     void showParameters();
     void showConditions();
     void showApplicationChoices();

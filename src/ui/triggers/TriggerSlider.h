@@ -16,8 +16,8 @@ class TriggerSlider : public QWidget {
   public:
     using Label = std::function<QString(double value)>;
 
-    TriggerSlider(Label label, double value, double minimum, double maximum, double step, const QColor& accent,
-                  QWidget* parent = nullptr);
+    TriggerSlider(Label label, double value, double minimum, double maximum, double step,
+                  const QColor& accent, QWidget* parent = nullptr);
 
     [[nodiscard]] double value() const { return value_; }
     [[nodiscard]] QString text() const { return label_->text(); }

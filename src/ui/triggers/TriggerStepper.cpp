@@ -10,7 +10,8 @@
 
 namespace tavigo {
 
-TriggerStepper::TriggerStepper(Label label, int value, int minimum, int maximum, int stepSize, QWidget* parent)
+TriggerStepper::TriggerStepper(Label label, int value, int minimum, int maximum, int stepSize,
+                               QWidget* parent)
     : QWidget(parent),
       labelText_(std::move(label)),
       value_(value),

@@ -49,17 +49,20 @@ WakeTriggersView::WakeTriggersView(WakeStudioViewModel& viewModel, QWidget* pare
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The window's ground shows through the scrolling column.
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(page);
     column(this, 0)->addWidget(scroll);
     build();
 
     connect(&viewModel_, &WakeStudioViewModel::languageChanged, this, &WakeTriggersView::build);
-    connect(&viewModel_, &WakeStudioViewModel::settingsChanged, this, &WakeTriggersView::showAutomationSwitch);
+    connect(&viewModel_, &WakeStudioViewModel::settingsChanged, this,
+            &WakeTriggersView::showAutomationSwitch);
     connect(&viewModel_, &WakeStudioViewModel::triggersChanged, this, &WakeTriggersView::showRules);
-    connect(&viewModel_, &WakeStudioViewModel::snoozedTriggerUntilChanged, this, &WakeTriggersView::showRules);
-    for (auto signal : {&WakeStudioViewModel::matchedTriggerIDsChanged, &WakeStudioViewModel::activeSessionChanged,
-                        &WakeStudioViewModel::nowChanged}) {
+    connect(&viewModel_, &WakeStudioViewModel::snoozedTriggerUntilChanged, this,
+            &WakeTriggersView::showRules);
+    for (auto signal : {&WakeStudioViewModel::matchedTriggerIDsChanged,
+                        &WakeStudioViewModel::activeSessionChanged, &WakeStudioViewModel::nowChanged}) {
         connect(&viewModel_, signal, this, &WakeTriggersView::showStatuses);
     }
 }
@@ -88,7 +91,8 @@ QWidget* WakeTriggersView::buildHeaderCard() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(new QuorSymbolView(QStringLiteral("bolt.badge.automatic.fill"), accent_, 24), 0, Qt::AlignTop);
+    layout->addWidget(new QuorSymbolView(QStringLiteral("bolt.badge.automatic.fill"), accent_, 24), 0,
+                      Qt::AlignTop);
 
     auto* texts = new QWidget;
     QVBoxLayout* textLayout = column(texts, 4);
@@ -96,24 +100,30 @@ QWidget* WakeTriggersView::buildHeaderCard() {
                                              QStringLiteral("Akıllı Tetikleyiciler (Otomatik Uyanıklık)")),
                                         quorFont(16, QFont::Bold), tokens.textPrimary));
     textLayout->addWidget(wrappingLabel(
-        text(QStringLiteral("Automatically keep your computer awake when power, display, app, Wi-Fi, CPU, drive, or "
-                            "schedule conditions match. Manual sessions always take precedence."),
-             QStringLiteral("Güç, harici ekran, uygulama, Wi-Fi, CPU, disk veya zaman çizelgesi koşulları "
-                            "sağlandığında bilgisayarı otomatik uyanık tutar. Manuel oturumlar her zaman önceliklidir.")),
+        text(
+            QStringLiteral(
+                "Automatically keep your computer awake when power, display, app, Wi-Fi, CPU, drive, or "
+                "schedule conditions match. Manual sessions always take precedence."),
+            QStringLiteral(
+                "Güç, harici ekran, uygulama, Wi-Fi, CPU, disk veya zaman çizelgesi koşulları "
+                "sağlandığında bilgisayarı otomatik uyanık tutar. Manuel oturumlar her zaman önceliklidir.")),
         quorFont(12), tokens.textSecondary));
     layout->addWidget(texts, 1);
 
-    layout->addWidget(quorTextLabel(text(QStringLiteral("Triggers Enabled"), QStringLiteral("Tetikleyiciler Aktif")),
-                                    quorFont(12, QFont::Medium), tokens.textPrimary),
-                      0, Qt::AlignVCenter);
+    layout->addWidget(
+        quorTextLabel(text(QStringLiteral("Triggers Enabled"), QStringLiteral("Tetikleyiciler Aktif")),
+                      quorFont(12, QFont::Medium), tokens.textPrimary),
+        0, Qt::AlignVCenter);
     automationSwitch_ = new QuorSwitch(accent_);
     automationSwitch_->setObjectName(QStringLiteral("automationSwitch"));
     connect(automationSwitch_, &QAbstractButton::clicked, this, &WakeTriggersView::setAutomationEnabled);
     layout->addWidget(automationSwitch_, 0, Qt::AlignVCenter);
-    auto* create = new QuorButton(QuorButtonKind::primary, text(QStringLiteral("New Trigger"), QStringLiteral("Yeni Kural")));
+    auto* create = new QuorButton(QuorButtonKind::primary,
+                                  text(QStringLiteral("New Trigger"), QStringLiteral("Yeni Kural")));
     create->setObjectName(QStringLiteral("newTriggerButton"));
     create->setSymbol(QStringLiteral("plus"));
-    connect(create, &QAbstractButton::clicked, this, [this] { openEditor({.editingRule = {}, .isCreatingNew = true}); });
+    connect(create, &QAbstractButton::clicked, this,
+            [this] { openEditor({.editingRule = {}, .isCreatingNew = true}); });
     layout->addWidget(create, 0, Qt::AlignVCenter);
     card->contentLayout()->addWidget(row);
     return card;
@@ -132,8 +142,9 @@ QWidget* WakeTriggersView::buildRecipesCard() {
         auto* button = new QuorButton(QuorButtonKind::glass, recipe.buttonText(viewModel_.language()));
         button->setObjectName(QStringLiteral("recipe%1").arg(index));
         button->setSymbol(QString::fromUtf8(recipe.symbol));
-        connect(button, &QAbstractButton::clicked, this,
-                [this, &recipe] { viewModel_.addTrigger(recipe.rule(QUuid::createUuid(), viewModel_.language())); });
+        connect(button, &QAbstractButton::clicked, this, [this, &recipe] {
+            viewModel_.addTrigger(recipe.rule(QUuid::createUuid(), viewModel_.language()));
+        });
         layout->addWidget(button);
     }
     card->contentLayout()->addWidget(buttons);
@@ -146,28 +157,33 @@ QWidget* WakeTriggersView::buildEmptyState() const {
     card->setObjectName(QStringLiteral("emptyRules"));
     QVBoxLayout* layout = card->contentLayout();
     layout->setSpacing(6);
-    layout->addWidget(new QuorSymbolView(QStringLiteral("bolt.slash"), tokens.textMuted, 28), 0, Qt::AlignHCenter);
-    QLabel* title = quorTextLabel(text(QStringLiteral("No trigger rules yet."), QStringLiteral("Henüz tetikleyici kuralı yok.")),
-                                  quorFont(13, QFont::DemiBold), tokens.textSecondary);
+    layout->addWidget(new QuorSymbolView(QStringLiteral("bolt.slash"), tokens.textMuted, 28), 0,
+                      Qt::AlignHCenter);
+    QLabel* title = quorTextLabel(
+        text(QStringLiteral("No trigger rules yet."), QStringLiteral("Henüz tetikleyici kuralı yok.")),
+        quorFont(13, QFont::DemiBold), tokens.textSecondary);
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    layout->addWidget(quorTextLabel(text(QStringLiteral("Create a custom rule or pick a one-click recipe above."),
-                                         QStringLiteral("Yukarıdan yeni bir kural ekleyin veya hazır şablonlardan birini seçin.")),
-                                    quorFont(11.5), tokens.textMuted),
-                      0, Qt::AlignHCenter);
+    layout->addWidget(
+        quorTextLabel(
+            text(QStringLiteral("Create a custom rule or pick a one-click recipe above."),
+                 QStringLiteral("Yukarıdan yeni bir kural ekleyin veya hazır şablonlardan birini seçin.")),
+            quorFont(11.5), tokens.textMuted),
+        0, Qt::AlignHCenter);
     return card;
 }
 
 TriggerRuleCard* WakeTriggersView::buildRuleCard(const WakeTriggerRule& rule) {
     const QUuid id = rule.id;
-    auto* card = new TriggerRuleCard(
-        TriggerRuleCardUIState::make(rule, viewModel_.snoozedTriggerUntil().contains(id), viewModel_.language()),
-        viewModel_.language(), accent_);
+    auto* card =
+        new TriggerRuleCard(TriggerRuleCardUIState::make(rule, viewModel_.snoozedTriggerUntil().contains(id),
+                                                         viewModel_.language()),
+                            viewModel_.language(), accent_);
     connect(card, &TriggerRuleCard::enableToggled, this, [this, id] { viewModel_.toggleTriggerEnabled(id); });
-    connect(card, &TriggerRuleCard::editRequested, this, [this, rule] {
-        openEditor({.editingRule = rule, .isCreatingNew = false});
-    });
+    connect(card, &TriggerRuleCard::editRequested, this,
+            [this, rule] { openEditor({.editingRule = rule, .isCreatingNew = false}); });
     connect(card, &TriggerRuleCard::deleteRequested, this, [this, id] { viewModel_.deleteTrigger(id); });
-    connect(card, &TriggerRuleCard::unsnoozeRequested, this, [this, id] { viewModel_.clearTriggerSnooze(id); });
+    connect(card, &TriggerRuleCard::unsnoozeRequested, this,
+            [this, id] { viewModel_.clearTriggerSnooze(id); });
     return card;
 }
 

@@ -51,7 +51,8 @@ void WrappingFlowLayout::setGeometry(const QRect& rect) {
 
 int WrappingFlowLayout::arrange(const QRect& rect, bool apply) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const bool rightToLeft = parentWidget() != nullptr && parentWidget()->layoutDirection() == Qt::RightToLeft;
+    const bool rightToLeft =
+        parentWidget() != nullptr && parentWidget()->layoutDirection() == Qt::RightToLeft;
     int x = area.x();
     int y = area.y();
     int rowHeight = 0;

@@ -71,9 +71,11 @@ TEST(TriggerEditorFormState, EachKindComposesItsConditionFromTheForm) {
          C::scheduleWindow({2, 3, 4, 5, 6}, 22, 0, 6, 0)},
         {Kind::schedule, [](auto& f) { f.schedWeekdays.clear(); }, std::nullopt},
         {Kind::cpuUsage, [](auto& f) { f.cpuThreshold = 85; }, C::cpuUsageAbove(85)},
-        {Kind::externalVolume, [](auto& f) { f.volumeFilter = " Backup "; }, C::externalVolumeMounted("Backup")},
+        {Kind::externalVolume, [](auto& f) { f.volumeFilter = " Backup "; },
+         C::externalVolumeMounted("Backup")},
         {Kind::externalVolume, {}, C::externalVolumeMounted()},
-        {Kind::networkThroughput, [](auto& f) { f.networkThresholdKBps = 2000; }, C::networkThroughputAbove(2000)},
+        {Kind::networkThroughput, [](auto& f) { f.networkThresholdKBps = 2000; },
+         C::networkThroughputAbove(2000)},
         {Kind::audioPlaying, {}, C::audioPlaying()},
     };
     for (const ComposeCase& c : cases) {
@@ -82,7 +84,8 @@ TEST(TriggerEditorFormState, EachKindComposesItsConditionFromTheForm) {
         if (c.edit) {
             c.edit(form);
         }
-        EXPECT_EQ(form.composedCondition(runningApps), c.expected) << conditionKindLabel(c.kind, QuorLanguage::en).toStdString();
+        EXPECT_EQ(form.composedCondition(runningApps), c.expected)
+            << conditionKindLabel(c.kind, QuorLanguage::en).toStdString();
         EXPECT_EQ(form.addComposedCondition(runningApps), c.expected.has_value());
         EXPECT_EQ(form.conditions.size(), c.expected ? 1U : 0U);
     }
@@ -131,8 +134,9 @@ TEST(TriggerEditorFormState, SaveNeedsANameThatIsNotBlankAndACondition) {
 }
 
 TEST(TriggerEditorFormState, NegativeDelayIsSavedAsZero) {
-    const WakeTriggerRule stored{QUuid::createUuid(), QStringLiteral("Odd"), true, 5, TriggerMatchLogic::all,
-                                 {C::audioPlaying()}, WakePowerPolicy::fullAwake, -30};
+    const WakeTriggerRule stored{
+        QUuid::createUuid(), QStringLiteral("Odd"),      true, 5, TriggerMatchLogic::all,
+        {C::audioPlaying()}, WakePowerPolicy::fullAwake, -30};
     const TriggerEditorFormState form = TriggerEditorFormState::opening(stored, {});
     EXPECT_EQ(form.deactivationDelaySeconds, -30);
     EXPECT_EQ(form.savedRule(stored.id)->deactivationDelaySeconds, 0);

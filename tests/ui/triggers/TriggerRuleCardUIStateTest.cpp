@@ -12,8 +12,14 @@ using C = TriggerCondition;
 const QDateTime now(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
 
 WakeTriggerRule rule(bool enabled) {
-    return {QUuid::createUuid(), QStringLiteral("Desk"), enabled, 15, TriggerMatchLogic::all,
-            {C::powerSource(PowerSourceRequirement::acPower)}, WakePowerPolicy::fullAwake, 0};
+    return {QUuid::createUuid(),
+            QStringLiteral("Desk"),
+            enabled,
+            15,
+            TriggerMatchLogic::all,
+            {C::powerSource(PowerSourceRequirement::acPower)},
+            WakePowerPolicy::fullAwake,
+            0};
 }
 
 struct StatusCase {

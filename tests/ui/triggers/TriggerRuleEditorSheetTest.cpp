@@ -31,7 +31,7 @@ class NewTriggerSheet : public ::testing::Test {
     }
     void choose(ConditionKindOption kind) {
         find<QComboBox>(QStringLiteral("kindPicker"))->setCurrentIndex(static_cast<int>(kind));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TriggersScreenRig::settle();
     }
     void add() { TriggersScreenRig::click(sheet(), QStringLiteral("addConditionButton")); }
     [[nodiscard]] bool canSave() { return find<QAbstractButton>(QStringLiteral("saveButton"))->isEnabled(); }
@@ -177,9 +177,16 @@ TEST_F(NewTriggerSheet, SteppersStopAtTheirBounds) {
 }
 
 TEST(TriggerRuleEditorSheet, StoredDelayBelowZeroIsSavedAsZero) {
-    TriggersScreenRig screen({WakeTriggerRule{QUuid::createUuid(), "Odd", true, 5, TriggerMatchLogic::all,
-                                              {C::audioPlaying()}, WakePowerPolicy::fullAwake, -30}});
-    ASSERT_EQ(screen.vm().triggers().front().deactivationDelaySeconds, -30) << "stored delays are kept as read";
+    TriggersScreenRig screen({WakeTriggerRule{QUuid::createUuid(),
+                                              "Odd",
+                                              true,
+                                              5,
+                                              TriggerMatchLogic::all,
+                                              {C::audioPlaying()},
+                                              WakePowerPolicy::fullAwake,
+                                              -30}});
+    ASSERT_EQ(screen.vm().triggers().front().deactivationDelaySeconds, -30)
+        << "stored delays are kept as read";
     TriggersScreenRig::click(screen.card(0), QStringLiteral("editRuleButton"));
     TriggersScreenRig::click(screen.sheet(), QStringLiteral("saveButton"));
     EXPECT_EQ(screen.vm().triggers().front().deactivationDelaySeconds, 0);

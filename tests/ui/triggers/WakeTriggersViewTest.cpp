@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TriggersScreenRig.h"
 #include <QLineEdit>
 
+#include "TriggersScreenRig.h"
 #include "kit/design/QuorSwitch.h"
 
 namespace tavigo::testing {
@@ -37,7 +37,8 @@ TEST(WakeTriggersView, RecipeAddsItsRuleNamedInTheLanguageOfTheClickInPlaceOfThe
 // and "Bottom" matches beside it.
 class ThreeRulesOnCharger : public ::testing::Test {
   protected:
-    ThreeRulesOnCharger() : screen({onChargerRule("Middle", 20), onChargerRule("Top", 30), onChargerRule("Bottom", 10)}) {
+    ThreeRulesOnCharger()
+        : screen({onChargerRule("Middle", 20), onChargerRule("Top", 30), onChargerRule("Bottom", 10)}) {
         screen.vm().evaluateTriggersNow(screen.vm().now());
         screen.vm().stopSession(WakeEndReason::manualStop);
         screen.vm().evaluateTriggersNow(screen.vm().now());
@@ -56,7 +57,8 @@ class ThreeRulesOnCharger : public ::testing::Test {
 
 TEST_F(ThreeRulesOnCharger, CardsShowActiveSnoozedAndMatchedInStoredOrder) {
     EXPECT_EQ(statuses(), (QStringList{"ACTIVE NOW", "SNOOZED", "MATCHED"}));
-    EXPECT_EQ(screen.card(1).findChild<QAbstractButton*>(QStringLiteral("unsnoozeButton"))->text(), "Unsnooze");
+    EXPECT_EQ(screen.card(1).findChild<QAbstractButton*>(QStringLiteral("unsnoozeButton"))->text(),
+              "Unsnooze");
     EXPECT_EQ(screen.card(0).findChild<QAbstractButton*>(QStringLiteral("unsnoozeButton")), nullptr);
 
     screen.vm().setLanguage(QuorLanguage::tr);

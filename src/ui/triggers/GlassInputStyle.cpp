@@ -34,6 +34,17 @@ QString glassPickerStyleSheet() {
              cssColor(tokens.surface3), cssColor(quorGroundStops(QuorProductPalette::deepAmber)[1]));
 }
 
+QString glassScrollAreaStyleSheet() {
+    const QuorGlassTokens& tokens = quorGlassTokens();
+    return QStringLiteral(
+               "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+               "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
+               "QScrollBar::handle:vertical { background: %1; border-radius: 2px; min-height: 24px; }"
+               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+        .arg(cssColor(tokens.borderStrong));
+}
+
 QString glassSliderStyleSheet(const QColor& accent) {
     const QuorGlassTokens& tokens = quorGlassTokens();
     return QStringLiteral(

@@ -13,6 +13,9 @@ QString cssColor(const QColor& color);
 QString glassFieldStyleSheet();
 // For a QComboBox and its drop-down list.
 QString glassPickerStyleSheet();
+// For a QScrollArea: a thin rounded glass handle on a clear track, without arrow buttons; the
+// scrolled page stays clear so the window's ground shows through.
+QString glassScrollAreaStyleSheet();
 // For a QSlider: a thin glass groove filled with `accent` up to a white knob.
 QString glassSliderStyleSheet(const QColor& accent);
 

@@ -11,6 +11,7 @@
 #include "kit/localization/QuorLocalizationStore.h"
 #include "ui/triggers/FlowConditionChips.h"
 #include "ui/triggers/GlassInputStyle.h"
+#include "ui/triggers/TriggerLayouts.h"
 
 namespace tavigo {
 namespace {
@@ -31,13 +32,6 @@ QLabel* capsuleLabel(const QString& text, const QFont& font, const QColor& color
                              .arg(cssColor(fill)));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
-}
-
-QHBoxLayout* bareRow(QWidget* owner, int spacing) {
-    auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
 }
 
 }  // namespace
@@ -62,28 +56,28 @@ QWidget* TriggerRuleCard::titleRow(const TriggerRuleCardUIState& state, const QC
     QLabel* name = quorTextLabel(state.name, quorFont(14, QFont::DemiBold),
                                  state.isEnabled ? tokens.textPrimary : tokens.textMuted);
     name->setObjectName(QStringLiteral("ruleName"));
-    layout->addWidget(name);
+    layout->addWidget(name, 0, Qt::AlignVCenter);
     pill_ = capsuleLabel({}, quorFont(9.5, QFont::Bold), tokens.textPrimary, Qt::transparent);
     pill_->setObjectName(QStringLiteral("statusPill"));
     pill_->hide();
-    layout->addWidget(pill_);
+    layout->addWidget(pill_, 0, Qt::AlignVCenter);
     QLabel* priority = capsuleLabel(state.priorityBadge, quorMonospacedFont(10, QFont::Bold),
                                     tokens.textSecondary, tokens.surface2);
     priority->setObjectName(QStringLiteral("priorityBadge"));
-    layout->addWidget(priority);
+    layout->addWidget(priority, 0, Qt::AlignVCenter);
     layout->addStretch();
 
     auto* enabled = new QuorSwitch(accent);
     enabled->setObjectName(QStringLiteral("ruleEnabledSwitch"));
     enabled->setCheckedImmediately(state.isEnabled);
     connect(enabled, &QAbstractButton::clicked, this, &TriggerRuleCard::enableToggled);
-    layout->addWidget(enabled);
+    layout->addWidget(enabled, 0, Qt::AlignVCenter);
     QuorButton* edit = iconButton(QStringLiteral("editRuleButton"), QStringLiteral("pencil"));
     connect(edit, &QAbstractButton::clicked, this, &TriggerRuleCard::editRequested);
-    layout->addWidget(edit);
+    layout->addWidget(edit, 0, Qt::AlignVCenter);
     QuorButton* remove = iconButton(QStringLiteral("deleteRuleButton"), QStringLiteral("trash"));
     connect(remove, &QAbstractButton::clicked, this, &TriggerRuleCard::deleteRequested);
-    layout->addWidget(remove);
+    layout->addWidget(remove, 0, Qt::AlignVCenter);
     return row;
 }
 
@@ -91,12 +85,15 @@ QWidget* TriggerRuleCard::policyRow(const TriggerRuleCardUIState& state, QuorLan
     const QuorGlassTokens& tokens = quorGlassTokens();
     auto* row = new QWidget;
     QHBoxLayout* layout = bareRow(row, 6);
-    layout->addWidget(new QuorSymbolView(state.policySymbol, tokens.textSecondary, 12));
-    layout->addWidget(quorTextLabel(state.policyText, quorFont(11), tokens.textSecondary));
+    layout->addWidget(new QuorSymbolView(state.policySymbol, tokens.textSecondary, 12), 0, Qt::AlignVCenter);
+    layout->addWidget(quorTextLabel(state.policyText, quorFont(11), tokens.textSecondary), 0,
+                      Qt::AlignVCenter);
     if (state.graceText) {
         layout->addSpacing(10);
-        layout->addWidget(new QuorSymbolView(QStringLiteral("hourglass"), tokens.textSecondary, 12));
-        layout->addWidget(quorTextLabel(*state.graceText, quorFont(11), tokens.textSecondary));
+        layout->addWidget(new QuorSymbolView(QStringLiteral("hourglass"), tokens.textSecondary, 12), 0,
+                          Qt::AlignVCenter);
+        layout->addWidget(quorTextLabel(*state.graceText, quorFont(11), tokens.textSecondary), 0,
+                          Qt::AlignVCenter);
     }
     layout->addStretch();
     if (state.offersUnsnooze) {
@@ -105,7 +102,7 @@ QWidget* TriggerRuleCard::policyRow(const TriggerRuleCardUIState& state, QuorLan
             quorText(QStringLiteral("Unsnooze"), QStringLiteral("Ertelemeyi Kaldır"), language));
         unsnooze->setObjectName(QStringLiteral("unsnoozeButton"));
         connect(unsnooze, &QAbstractButton::clicked, this, &TriggerRuleCard::unsnoozeRequested);
-        layout->addWidget(unsnooze);
+        layout->addWidget(unsnooze, 0, Qt::AlignVCenter);
     }
     return row;
 }

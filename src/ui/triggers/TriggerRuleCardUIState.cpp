@@ -28,8 +28,7 @@ TriggerRuleStatus triggerRuleStatus(const WakeTriggerRule& rule, const TriggerSt
     return TriggerRuleStatus::none;
 }
 
-std::optional<TriggerStatusPill> triggerStatusPill(TriggerRuleStatus status, QuorLanguage language,
-                                                   const QColor& accent) {
+std::optional<TriggerStatusPill> triggerStatusPill(TriggerRuleStatus status, QuorLanguage language) {
     const QuorGlassTokens& tokens = quorGlassTokens();
     switch (status) {
         case TriggerRuleStatus::activeNow:
@@ -41,7 +40,7 @@ std::optional<TriggerStatusPill> triggerStatusPill(TriggerRuleStatus status, Quo
                 quorText(QStringLiteral("SNOOZED"), QStringLiteral("ERTELENDİ"), language), tokens.warning};
         case TriggerRuleStatus::matched:
             return TriggerStatusPill{quorText(QStringLiteral("MATCHED"), QStringLiteral("EŞLEŞTİ"), language),
-                                     accent};
+                                     tokens.accentCyan};
         case TriggerRuleStatus::none:
             break;
     }

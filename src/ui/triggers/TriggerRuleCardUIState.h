@@ -45,9 +45,9 @@ struct TriggerStatusPill {
     bool operator==(const TriggerStatusPill&) const = default;
 };
 
-// The pill of a status, none for `none`; `accent` colours "MATCHED".
-std::optional<TriggerStatusPill> triggerStatusPill(TriggerRuleStatus status, QuorLanguage language,
-                                                   const QColor& accent);
+// The pill of a status, none for `none`. "MATCHED" is cyan, apart from the amber of "SNOOZED" and
+// of the app's accent.
+std::optional<TriggerStatusPill> triggerStatusPill(TriggerRuleStatus status, QuorLanguage language);
 
 // Everything a rule card shows but its status pill, which follows the clock.
 struct TriggerRuleCardUIState {

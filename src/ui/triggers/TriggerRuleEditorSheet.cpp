@@ -19,6 +19,7 @@
 #include "ui/triggers/DeferredLayoutClearing.h"
 #include "ui/triggers/GlassInputStyle.h"
 #include "ui/triggers/TriggerConditionChip.h"
+#include "ui/triggers/TriggerLayouts.h"
 #include "ui/triggers/TriggerSlider.h"
 #include "ui/triggers/TriggerStepper.h"
 #include "ui/triggers/WrappingFlowLayout.h"
@@ -43,27 +44,6 @@ constexpr std::array<WeekdayButton, 7> weekdayButtons{{{2, "Mon", "Pzt"},
                                                        {6, "Fri", "Cum"},
                                                        {7, "Sat", "Cmt"},
                                                        {1, "Sun", "Paz"}}};
-
-QWidget* row(std::initializer_list<QWidget*> widgets, int spacing, bool trailingStretch = true) {
-    auto* container = new QWidget;
-    auto* layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget* widget : widgets) {
-        layout->addWidget(widget);
-    }
-    if (trailingStretch) {
-        layout->addStretch();
-    }
-    return container;
-}
-
-QVBoxLayout* column(QWidget* owner, int spacing) {
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 QLabel* sectionTitle(const QString& title) {
     return quorTextLabel(title, quorFont(12.5, QFont::DemiBold), quorGlassTokens().textPrimary);
@@ -98,7 +78,7 @@ TriggerRuleEditorSheet::TriggerRuleEditorSheet(WakeStudioViewModel& viewModel,
     setModal(true);
     setFixedSize(sheetSize);
     auto* ground = new QuorGroundBackground(sheetPalette, this);
-    content_ = column(ground, 12);
+    content_ = bareColumn(ground, 12);
     content_->setContentsMargins(20, 18, 20, 18);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -121,7 +101,9 @@ void TriggerRuleEditorSheet::build() {
     content_->addWidget(buildHeader());
 
     auto* body = new QWidget;
-    QVBoxLayout* bodyLayout = column(body, 12);
+    QVBoxLayout* bodyLayout = bareColumn(body, 12);
+    // Room for the scroll bar beside the cards.
+    bodyLayout->setContentsMargins(0, 0, 10, 0);
     bodyLayout->addWidget(buildRuleFields());
     bodyLayout->addWidget(buildComposer());
     bodyLayout->addWidget(buildConditionsCard());
@@ -131,8 +113,7 @@ void TriggerRuleEditorSheet::build() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(glassScrollAreaStyleSheet());
     scroll->setWidget(body);
     content_->addWidget(scroll, 1);
 
@@ -152,15 +133,15 @@ QWidget* TriggerRuleEditorSheet::buildHeader() {
                                  text(QStringLiteral("Save Rule"), QStringLiteral("Kuralı Kaydet")));
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     connect(saveButton_, &QAbstractButton::clicked, this, &TriggerRuleEditorSheet::saveRule);
-    QWidget* header = row({title}, 8);
-    header->layout()->addWidget(cancel);
-    header->layout()->addWidget(saveButton_);
+    QWidget* header = stretchedRow({title}, 8);
+    addToRow(header, cancel);
+    addToRow(header, saveButton_);
     return header;
 }
 
 QWidget* TriggerRuleEditorSheet::buildRuleFields() {
     auto* fields = new QWidget;
-    QVBoxLayout* layout = column(fields, 10);
+    QVBoxLayout* layout = bareColumn(fields, 10);
     QLineEdit* name = glassField(QStringLiteral("nameField"),
                                  text(QStringLiteral("Rule Name (e.g., Office Desk Setup)"),
                                       QStringLiteral("Kural Adı (örn. Ofis Masası Kurulumu)")),
@@ -186,11 +167,12 @@ QWidget* TriggerRuleEditorSheet::buildRuleFields() {
         form_.priority, 1, 99, 1);
     priority->setObjectName(QStringLiteral("priorityStepper"));
     connect(priority, &TriggerStepper::valueChanged, this, [this](int value) { form_.priority = value; });
-    QWidget* logicRow = row({quorTextLabel(text(QStringLiteral("Logic"), QStringLiteral("Mantık")),
-                                           quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
-                             logic},
-                            8);
-    logicRow->layout()->addWidget(priority);
+    QWidget* logicRow =
+        stretchedRow({quorTextLabel(text(QStringLiteral("Logic"), QStringLiteral("Mantık")),
+                                    quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
+                      logic},
+                     8);
+    addToRow(logicRow, priority);
     layout->addWidget(logicRow);
     return fields;
 }
@@ -213,10 +195,10 @@ QWidget* TriggerRuleEditorSheet::buildComposer() {
         new QuorButton(QuorButtonKind::glass, text(QStringLiteral("+ Add"), QStringLiteral("+ Ekle")));
     add->setObjectName(QStringLiteral("addConditionButton"));
     connect(add, &QAbstractButton::clicked, this, &TriggerRuleEditorSheet::addComposedCondition);
-    card->contentLayout()->addWidget(row({kinds, add}, 8));
+    card->contentLayout()->addWidget(stretchedRow({kinds, add}, 8));
     auto* parameters = new QWidget;
     parameters->setObjectName(QStringLiteral("conditionParameters"));
-    parameters_ = column(parameters, 8);
+    parameters_ = bareColumn(parameters, 8);
     card->contentLayout()->addWidget(parameters);
     return card;
 }
@@ -228,7 +210,7 @@ void TriggerRuleEditorSheet::showParameters() {
         auto* widget = new TriggerStepper(std::move(label), field, minimum, maximum, step);
         widget->setObjectName(objectName);
         connect(widget, &TriggerStepper::valueChanged, this, [&field](int value) { field = value; });
-        parameters_->addWidget(widget);
+        return widget;
     };
     const auto slider = [this](const QString& objectName, TriggerSlider::Label label, double& field,
                                double minimum, double maximum, double step) {
@@ -244,24 +226,24 @@ void TriggerRuleEditorSheet::showParameters() {
     };
     switch (form_.selectedKind) {
         case ConditionKindOption::batteryAbove:
-            stepper(
+            parameters_->addWidget(stepper(
                 QStringLiteral("batteryStepper"),
                 [this](int value) {
                     return text(
                         QStringLiteral("Minimum battery: ") + QString::number(value) + QLatin1Char('%'),
                         QStringLiteral("Minimum pil: %") + QString::number(value));
                 },
-                form_.batteryThreshold, 10, 95, 5);
+                form_.batteryThreshold, 10, 95, 5));
             break;
         case ConditionKindOption::externalDisplay:
-            stepper(
+            parameters_->addWidget(stepper(
                 QStringLiteral("displaysStepper"),
                 [this](int value) {
                     return text(QStringLiteral("Minimum external displays: "),
                                 QStringLiteral("En az harici monitör: ")) +
                            QString::number(value);
                 },
-                form_.minExternalDisplays, 1, 4, 1);
+                form_.minExternalDisplays, 1, 4, 1));
             break;
         case ConditionKindOption::appRunning:
         case ConditionKindOption::appFrontmost: {
@@ -269,10 +251,10 @@ void TriggerRuleEditorSheet::showParameters() {
             connect(apps, &QComboBox::activated, this,
                     [this, apps](int index) { form_.selectedAppBundle = apps->itemData(index).toString(); });
             parameters_->addWidget(
-                row({quorTextLabel(text(QStringLiteral("Application"), QStringLiteral("Uygulama")),
-                                   quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
-                     apps},
-                    8));
+                stretchedRow({quorTextLabel(text(QStringLiteral("Application"), QStringLiteral("Uygulama")),
+                                            quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
+                              apps},
+                             8));
             showApplicationChoices();
             break;
         }
@@ -283,20 +265,21 @@ void TriggerRuleEditorSheet::showParameters() {
                   form_.wifiFilter);
             break;
         case ConditionKindOption::schedule: {
-            stepper(
+            TriggerStepper* start = stepper(
                 QStringLiteral("startStepper"),
                 [this](int hour) {
                     const QString time = QString::asprintf("%02d:00", hour);
                     return text(QStringLiteral("Start: ") + time, QStringLiteral("Başlangıç: ") + time);
                 },
                 form_.schedStartHour, 0, 23, 1);
-            stepper(
+            TriggerStepper* end = stepper(
                 QStringLiteral("endStepper"),
                 [this](int hour) {
                     const QString time = QString::asprintf("%02d:00", hour);
                     return text(QStringLiteral("End: ") + time, QStringLiteral("Bitiş: ") + time);
                 },
                 form_.schedEndHour, 0, 23, 1);
+            parameters_->addWidget(stretchedRow({start, end}, 18));
             auto* days = new QWidget;
             auto* daysLayout = new WrappingFlowLayout(6, 6, days);
             for (const WeekdayButton& day : weekdayButtons) {
@@ -376,7 +359,7 @@ QWidget* TriggerRuleEditorSheet::buildConditionsCard() {
     card->contentLayout()->addWidget(conditionsTitle_);
     auto* list = new QWidget;
     list->setObjectName(QStringLiteral("conditionList"));
-    conditionList_ = column(list, 6);
+    conditionList_ = bareColumn(list, 6);
     card->contentLayout()->addWidget(list);
     return card;
 }
@@ -403,10 +386,11 @@ void TriggerRuleEditorSheet::showConditions() {
             showConditions();
             updateSaveButton();
         });
-        QWidget* line = row({new QuorSymbolView(chip.symbol, accent_, 13),
-                             quorTextLabel(chip.text, quorFont(12, QFont::Medium), tokens.textPrimary)},
-                            8);
-        line->layout()->addWidget(remove);
+        QWidget* line =
+            stretchedRow({new QuorSymbolView(chip.symbol, accent_, 13),
+                          quorTextLabel(chip.text, quorFont(12, QFont::Medium), tokens.textPrimary)},
+                         8);
+        addToRow(line, remove);
         conditionList_->addWidget(line);
     }
 }
@@ -417,8 +401,8 @@ QWidget* TriggerRuleEditorSheet::policySwitch(const QString& objectName, const Q
     toggle->setObjectName(objectName);
     toggle->setCheckedImmediately(form_.policy.*flag);
     connect(toggle, &QAbstractButton::clicked, this, [this, flag](bool on) { form_.policy.*flag = on; });
-    QWidget* line = row({quorTextLabel(label, quorFont(12), quorGlassTokens().textPrimary)}, 8);
-    line->layout()->addWidget(toggle);
+    QWidget* line = stretchedRow({quorTextLabel(label, quorFont(12), quorGlassTokens().textPrimary)}, 8);
+    addToRow(line, toggle);
     return line;
 }
 

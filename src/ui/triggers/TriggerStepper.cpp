@@ -7,6 +7,7 @@
 #include "kit/design/QuorGlassTokens.h"
 #include "kit/design/QuorTextLabel.h"
 #include "kit/design/QuorTypography.h"
+#include "ui/triggers/TriggerLayouts.h"
 
 namespace tavigo {
 
@@ -23,12 +24,10 @@ TriggerStepper::TriggerStepper(Label label, int value, int minimum, int maximum,
       up_(new QuorButton(QuorButtonKind::glass, QStringLiteral("+"))) {
     down_->setObjectName(QStringLiteral("stepDown"));
     up_->setObjectName(QStringLiteral("stepUp"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    layout->addWidget(label_);
-    layout->addWidget(down_);
-    layout->addWidget(up_);
+    QHBoxLayout* layout = bareRow(this, 6);
+    layout->addWidget(label_, 0, Qt::AlignVCenter);
+    layout->addWidget(down_, 0, Qt::AlignVCenter);
+    layout->addWidget(up_, 0, Qt::AlignVCenter);
     layout->addStretch();
     connect(down_, &QAbstractButton::clicked, this, [this] { step(-1); });
     connect(up_, &QAbstractButton::clicked, this, [this] { step(1); });

@@ -13,6 +13,8 @@
 #include "kit/design/QuorTypography.h"
 #include "kit/localization/QuorLocalizationStore.h"
 #include "ui/triggers/DeferredLayoutClearing.h"
+#include "ui/triggers/GlassInputStyle.h"
+#include "ui/triggers/TriggerLayouts.h"
 #include "ui/triggers/TriggerRecipe.h"
 #include "ui/triggers/TriggerRuleCard.h"
 #include "ui/triggers/TriggerRuleEditorSheet.h"
@@ -23,13 +25,6 @@ namespace {
 
 constexpr double cardPadding = 16;
 constexpr double cardRadius = 14;
-
-QVBoxLayout* column(QWidget* owner, int spacing) {
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& color) {
     QLabel* label = quorTextLabel(text, font, color);
@@ -42,17 +37,15 @@ QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& colo
 WakeTriggersView::WakeTriggersView(WakeStudioViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel), accent_(quorAccentColor(QuorProductPalette::deepAmber)) {
     auto* page = new QWidget;
-    column_ = column(page, 16);
+    column_ = bareColumn(page, 16);
     column_->setContentsMargins(24, 20, 24, 24);
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The window's ground shows through the scrolling column.
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(glassScrollAreaStyleSheet());
     scroll->setWidget(page);
-    column(this, 0)->addWidget(scroll);
+    bareColumn(this, 0)->addWidget(scroll);
     build();
 
     connect(&viewModel_, &WakeStudioViewModel::languageChanged, this, &WakeTriggersView::build);
@@ -77,7 +70,7 @@ void WakeTriggersView::build() {
     column_->addWidget(buildRecipesCard());
     auto* rules = new QWidget;
     rules->setObjectName(QStringLiteral("ruleList"));
-    rules_ = column(rules, 12);
+    rules_ = bareColumn(rules, 12);
     column_->addWidget(rules);
     column_->addStretch();
     showAutomationSwitch();
@@ -88,14 +81,12 @@ QWidget* WakeTriggersView::buildHeaderCard() {
     const QuorGlassTokens& tokens = quorGlassTokens();
     auto* card = new QuorGlassCard(cardPadding, cardRadius);
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    QHBoxLayout* layout = bareRow(row, 12);
     layout->addWidget(new QuorSymbolView(QStringLiteral("bolt.badge.automatic.fill"), accent_, 24), 0,
                       Qt::AlignTop);
 
     auto* texts = new QWidget;
-    QVBoxLayout* textLayout = column(texts, 4);
+    QVBoxLayout* textLayout = bareColumn(texts, 4);
     textLayout->addWidget(quorTextLabel(text(QStringLiteral("Smart Triggers (Automatic Keep-Awake)"),
                                              QStringLiteral("Akıllı Tetikleyiciler (Otomatik Uyanıklık)")),
                                         quorFont(16, QFont::Bold), tokens.textPrimary));
@@ -206,7 +197,7 @@ void WakeTriggersView::showStatuses() {
     const std::vector<WakeTriggerRule>& rules = viewModel_.triggers();
     for (std::size_t index = 0; index < cards_.size() && index < rules.size(); ++index) {
         cards_[index]->setStatusPill(
-            triggerStatusPill(triggerRuleStatus(rules[index], context), viewModel_.language(), accent_));
+            triggerStatusPill(triggerRuleStatus(rules[index], context), viewModel_.language()));
     }
 }
 

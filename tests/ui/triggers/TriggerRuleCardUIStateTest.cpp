@@ -59,18 +59,17 @@ TEST(TriggerRuleStatus, TheFirstThatAppliesOfActiveSnoozedAndMatched) {
 }
 
 TEST(TriggerRuleStatus, PillsReadInBothLanguagesInTheirColours) {
-    const QColor accent(0xFF, 0xA9, 0x5C);
     const QuorGlassTokens& tokens = quorGlassTokens();
-    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::activeNow, QuorLanguage::en, accent),
+    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::activeNow, QuorLanguage::en),
               (TriggerStatusPill{"ACTIVE NOW", tokens.success}));
-    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::activeNow, QuorLanguage::tr, accent)->text, "ŞU AN AKTİF");
-    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::snoozed, QuorLanguage::en, accent),
+    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::activeNow, QuorLanguage::tr)->text, "ŞU AN AKTİF");
+    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::snoozed, QuorLanguage::en),
               (TriggerStatusPill{"SNOOZED", tokens.warning}));
-    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::snoozed, QuorLanguage::tr, accent)->text, "ERTELENDİ");
-    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::matched, QuorLanguage::en, accent),
-              (TriggerStatusPill{"MATCHED", accent}));
-    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::matched, QuorLanguage::tr, accent)->text, "EŞLEŞTİ");
-    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::none, QuorLanguage::en, accent), std::nullopt);
+    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::snoozed, QuorLanguage::tr)->text, "ERTELENDİ");
+    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::matched, QuorLanguage::en),
+              (TriggerStatusPill{"MATCHED", tokens.accentCyan}));
+    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::matched, QuorLanguage::tr)->text, "EŞLEŞTİ");
+    EXPECT_EQ(triggerStatusPill(TriggerRuleStatus::none, QuorLanguage::en), std::nullopt);
 }
 
 TEST(TriggerRuleCardUIState, CardTextsFollowTheRule) {

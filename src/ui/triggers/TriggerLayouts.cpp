@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/triggers/GlassInputStyle.h"
+
 namespace tavigo {
 
 QVBoxLayout* bareColumn(QWidget* owner, int spacing) {
@@ -30,6 +32,23 @@ QWidget* stretchedRow(std::initializer_list<QWidget*> widgets, int spacing) {
 
 void addToRow(QWidget* row, QWidget* widget) {
     static_cast<QHBoxLayout*>(row->layout())->addWidget(widget, 0, Qt::AlignVCenter);
+}
+
+QVBoxLayout* addNamedColumn(QBoxLayout* into, const QString& objectName, int spacing) {
+    auto* holder = new QWidget;
+    holder->setObjectName(objectName);
+    into->addWidget(holder);
+    return bareColumn(holder, spacing);
+}
+
+QScrollArea* verticalScrollArea(QWidget* page) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(glassScrollAreaStyleSheet());
+    scroll->setWidget(page);
+    return scroll;
 }
 
 }  // namespace tavigo

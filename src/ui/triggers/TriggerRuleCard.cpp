@@ -108,6 +108,11 @@ QWidget* TriggerRuleCard::policyRow(const TriggerRuleCardUIState& state, QuorLan
 }
 
 void TriggerRuleCard::setStatusPill(const std::optional<TriggerStatusPill>& pill) {
+    // Called on every tick of the clock; a new style sheet is only worth its cost on a change.
+    if (pill == shownPill_) {
+        return;
+    }
+    shownPill_ = pill;
     pill_->setVisible(pill.has_value());
     if (!pill) {
         return;

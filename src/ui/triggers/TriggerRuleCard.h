@@ -35,6 +35,7 @@ class TriggerRuleCard : public QuorGlassCard {
     [[nodiscard]] QWidget* policyRow(const TriggerRuleCardUIState& state, QuorLanguage language);
 
     QLabel* pill_{};
+    std::optional<TriggerStatusPill> shownPill_;
 };
 
 }  // namespace tavigo

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <cmath>
 
 #include "kit/design/QuorButton.h"
@@ -109,13 +108,7 @@ void TriggerRuleEditorSheet::build() {
     bodyLayout->addWidget(buildConditionsCard());
     bodyLayout->addWidget(buildPolicyCard());
     bodyLayout->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(glassScrollAreaStyleSheet());
-    scroll->setWidget(body);
-    content_->addWidget(scroll, 1);
+    content_->addWidget(verticalScrollArea(body), 1);
 
     showParameters();
     showConditions();
@@ -196,37 +189,39 @@ QWidget* TriggerRuleEditorSheet::buildComposer() {
     add->setObjectName(QStringLiteral("addConditionButton"));
     connect(add, &QAbstractButton::clicked, this, &TriggerRuleEditorSheet::addComposedCondition);
     card->contentLayout()->addWidget(stretchedRow({kinds, add}, 8));
-    auto* parameters = new QWidget;
-    parameters->setObjectName(QStringLiteral("conditionParameters"));
-    parameters_ = bareColumn(parameters, 8);
-    card->contentLayout()->addWidget(parameters);
+    parameters_ = addNamedColumn(card->contentLayout(), QStringLiteral("conditionParameters"), 8);
     return card;
+}
+
+TriggerStepper* TriggerRuleEditorSheet::parameterStepper(const QString& objectName,
+                                                         TriggerStepper::Label label, int& field, int minimum,
+                                                         int maximum, int step) {
+    auto* widget = new TriggerStepper(std::move(label), field, minimum, maximum, step);
+    widget->setObjectName(objectName);
+    connect(widget, &TriggerStepper::valueChanged, this, [&field](int value) { field = value; });
+    return widget;
+}
+
+void TriggerRuleEditorSheet::addParameterSlider(const QString& objectName, TriggerSlider::Label label,
+                                                double& field, double minimum, double maximum, double step) {
+    auto* widget = new TriggerSlider(std::move(label), field, minimum, maximum, step, accent_);
+    widget->setObjectName(objectName);
+    connect(widget, &TriggerSlider::valueChanged, this, [&field](double value) { field = value; });
+    parameters_->addWidget(widget);
+}
+
+void TriggerRuleEditorSheet::addParameterField(const QString& objectName, const QString& placeholder,
+                                               QString& field) {
+    QLineEdit* widget = glassField(objectName, placeholder, field);
+    connect(widget, &QLineEdit::textChanged, this, [&field](const QString& typed) { field = typed; });
+    parameters_->addWidget(widget);
 }
 
 void TriggerRuleEditorSheet::showParameters() {
     clearLayoutDeferred(parameters_);
-    const auto stepper = [this](const QString& objectName, TriggerStepper::Label label, int& field,
-                                int minimum, int maximum, int step) {
-        auto* widget = new TriggerStepper(std::move(label), field, minimum, maximum, step);
-        widget->setObjectName(objectName);
-        connect(widget, &TriggerStepper::valueChanged, this, [&field](int value) { field = value; });
-        return widget;
-    };
-    const auto slider = [this](const QString& objectName, TriggerSlider::Label label, double& field,
-                               double minimum, double maximum, double step) {
-        auto* widget = new TriggerSlider(std::move(label), field, minimum, maximum, step, accent_);
-        widget->setObjectName(objectName);
-        connect(widget, &TriggerSlider::valueChanged, this, [&field](double value) { field = value; });
-        parameters_->addWidget(widget);
-    };
-    const auto field = [this](const QString& objectName, const QString& placeholder, QString& value) {
-        QLineEdit* widget = glassField(objectName, placeholder, value);
-        connect(widget, &QLineEdit::textChanged, this, [&value](const QString& typed) { value = typed; });
-        parameters_->addWidget(widget);
-    };
     switch (form_.selectedKind) {
         case ConditionKindOption::batteryAbove:
-            parameters_->addWidget(stepper(
+            parameters_->addWidget(parameterStepper(
                 QStringLiteral("batteryStepper"),
                 [this](int value) {
                     return text(
@@ -236,7 +231,7 @@ void TriggerRuleEditorSheet::showParameters() {
                 form_.batteryThreshold, 10, 95, 5));
             break;
         case ConditionKindOption::externalDisplay:
-            parameters_->addWidget(stepper(
+            parameters_->addWidget(parameterStepper(
                 QStringLiteral("displaysStepper"),
                 [this](int value) {
                     return text(QStringLiteral("Minimum external displays: "),
@@ -246,70 +241,32 @@ void TriggerRuleEditorSheet::showParameters() {
                 form_.minExternalDisplays, 1, 4, 1));
             break;
         case ConditionKindOption::appRunning:
-        case ConditionKindOption::appFrontmost: {
-            QComboBox* apps = glassPicker(QStringLiteral("appPicker"));
-            connect(apps, &QComboBox::activated, this,
-                    [this, apps](int index) { form_.selectedAppBundle = apps->itemData(index).toString(); });
-            parameters_->addWidget(
-                stretchedRow({quorTextLabel(text(QStringLiteral("Application"), QStringLiteral("Uygulama")),
-                                            quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
-                              apps},
-                             8));
-            showApplicationChoices();
+        case ConditionKindOption::appFrontmost:
+            showApplicationPicker();
             break;
-        }
         case ConditionKindOption::wifi:
-            field(QStringLiteral("wifiField"),
-                  text(QStringLiteral("Optional SSID filter (leave blank for any Wi-Fi)"),
-                       QStringLiteral("İsteğe bağlı Wi-Fi adı (tümü için boş bırakın)")),
-                  form_.wifiFilter);
+            addParameterField(QStringLiteral("wifiField"),
+                              text(QStringLiteral("Optional SSID filter (leave blank for any Wi-Fi)"),
+                                   QStringLiteral("İsteğe bağlı Wi-Fi adı (tümü için boş bırakın)")),
+                              form_.wifiFilter);
             break;
-        case ConditionKindOption::schedule: {
-            TriggerStepper* start = stepper(
-                QStringLiteral("startStepper"),
-                [this](int hour) {
-                    const QString time = QString::asprintf("%02d:00", hour);
-                    return text(QStringLiteral("Start: ") + time, QStringLiteral("Başlangıç: ") + time);
-                },
-                form_.schedStartHour, 0, 23, 1);
-            TriggerStepper* end = stepper(
-                QStringLiteral("endStepper"),
-                [this](int hour) {
-                    const QString time = QString::asprintf("%02d:00", hour);
-                    return text(QStringLiteral("End: ") + time, QStringLiteral("Bitiş: ") + time);
-                },
-                form_.schedEndHour, 0, 23, 1);
-            parameters_->addWidget(stretchedRow({start, end}, 18));
-            auto* days = new QWidget;
-            auto* daysLayout = new WrappingFlowLayout(6, 6, days);
-            for (const WeekdayButton& day : weekdayButtons) {
-                auto* button = new QuorButton(QuorButtonKind::glass, text(QString::fromUtf8(day.english),
-                                                                          QString::fromUtf8(day.turkish)));
-                button->setObjectName(QStringLiteral("weekday%1").arg(day.weekday));
-                button->setActive(form_.schedWeekdays.contains(day.weekday));
-                connect(button, &QAbstractButton::clicked, this, [this, button, weekday = day.weekday] {
-                    form_.toggleWeekday(weekday);
-                    button->setActive(form_.schedWeekdays.contains(weekday));
-                });
-                daysLayout->addWidget(button);
-            }
-            parameters_->addWidget(days);
+        case ConditionKindOption::schedule:
+            showScheduleParameters();
             break;
-        }
         case ConditionKindOption::cpuUsage:
-            slider(
+            addParameterSlider(
                 QStringLiteral("cpuSlider"),
                 [](double value) { return QString::asprintf("CPU ≥ %.0f%%", value); }, form_.cpuThreshold, 15,
                 95, 5);
             break;
         case ConditionKindOption::externalVolume:
-            field(QStringLiteral("volumeField"),
-                  text(QStringLiteral("Optional drive name (blank for any external disk)"),
-                       QStringLiteral("İsteğe bağlı disk adı (tümü için boş bırakın)")),
-                  form_.volumeFilter);
+            addParameterField(QStringLiteral("volumeField"),
+                              text(QStringLiteral("Optional drive name (blank for any external disk)"),
+                                   QStringLiteral("İsteğe bağlı disk adı (tümü için boş bırakın)")),
+                              form_.volumeFilter);
             break;
         case ConditionKindOption::networkThroughput:
-            slider(
+            addParameterSlider(
                 QStringLiteral("networkSlider"),
                 [this](double value) {
                     const QString amount = QString::asprintf("%.0f KB/s", value);
@@ -322,6 +279,48 @@ void TriggerRuleEditorSheet::showParameters() {
         case ConditionKindOption::audioPlaying:
             break;
     }
+}
+
+void TriggerRuleEditorSheet::showApplicationPicker() {
+    QComboBox* apps = glassPicker(QStringLiteral("appPicker"));
+    connect(apps, &QComboBox::activated, this,
+            [this, apps](int index) { form_.selectedAppBundle = apps->itemData(index).toString(); });
+    parameters_->addWidget(
+        stretchedRow({quorTextLabel(text(QStringLiteral("Application"), QStringLiteral("Uygulama")),
+                                    quorFont(12, QFont::Medium), quorGlassTokens().textSecondary),
+                      apps},
+                     8));
+    showApplicationChoices();
+}
+
+void TriggerRuleEditorSheet::showScheduleParameters() {
+    const auto hourLabel = [this](const QString& en, const QString& tr) {
+        return [this, en, tr](int hour) {
+            const QString time = QString::asprintf("%02d:00", hour);
+            return text(en + time, tr + time);
+        };
+    };
+    TriggerStepper* start = parameterStepper(
+        QStringLiteral("startStepper"), hourLabel(QStringLiteral("Start: "), QStringLiteral("Başlangıç: ")),
+        form_.schedStartHour, 0, 23, 1);
+    TriggerStepper* end = parameterStepper(QStringLiteral("endStepper"),
+                                           hourLabel(QStringLiteral("End: "), QStringLiteral("Bitiş: ")),
+                                           form_.schedEndHour, 0, 23, 1);
+    parameters_->addWidget(stretchedRow({start, end}, 18));
+    auto* days = new QWidget;
+    auto* daysLayout = new WrappingFlowLayout(6, 6, days);
+    for (const WeekdayButton& day : weekdayButtons) {
+        auto* button = new QuorButton(QuorButtonKind::glass,
+                                      text(QString::fromUtf8(day.english), QString::fromUtf8(day.turkish)));
+        button->setObjectName(QStringLiteral("weekday%1").arg(day.weekday));
+        button->setActive(form_.schedWeekdays.contains(day.weekday));
+        connect(button, &QAbstractButton::clicked, this, [this, button, weekday = day.weekday] {
+            form_.toggleWeekday(weekday);
+            button->setActive(form_.schedWeekdays.contains(weekday));
+        });
+        daysLayout->addWidget(button);
+    }
+    parameters_->addWidget(days);
 }
 
 void TriggerRuleEditorSheet::showApplicationChoices() {
@@ -357,10 +356,7 @@ QWidget* TriggerRuleEditorSheet::buildConditionsCard() {
     conditionsTitle_ = sectionTitle({});
     conditionsTitle_->setObjectName(QStringLiteral("conditionsTitle"));
     card->contentLayout()->addWidget(conditionsTitle_);
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("conditionList"));
-    conditionList_ = bareColumn(list, 6);
-    card->contentLayout()->addWidget(list);
+    conditionList_ = addNamedColumn(card->contentLayout(), QStringLiteral("conditionList"), 6);
     return card;
 }
 

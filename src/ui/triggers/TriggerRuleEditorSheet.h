@@ -8,6 +8,8 @@
 
 #include "controller/WakeStudioViewModel.h"
 #include "ui/triggers/TriggerEditorFormState.h"
+#include "ui/triggers/TriggerSlider.h"
+#include "ui/triggers/TriggerStepper.h"
 
 namespace tavigo {
 
@@ -44,6 +46,13 @@ class TriggerRuleEditorSheet : public QDialog {
     [[nodiscard]] QWidget* policySwitch(const QString& objectName, const QString& label,
                                         bool WakePowerPolicy::*flag);
     void showParameters();
+    [[nodiscard]] TriggerStepper* parameterStepper(const QString& objectName, TriggerStepper::Label label,
+                                                   int& field, int minimum, int maximum, int step);
+    void addParameterSlider(const QString& objectName, TriggerSlider::Label label, double& field,
+                            double minimum, double maximum, double step);
+    void addParameterField(const QString& objectName, const QString& placeholder, QString& field);
+    void showApplicationPicker();
+    void showScheduleParameters();
     void showConditions();
     void showApplicationChoices();
     void updateSaveButton();

@@ -1,7 +1,6 @@
 #include "ui/triggers/WakeTriggersView.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 
 #include "kit/design/QuorButton.h"
 #include "kit/design/QuorGlassCard.h"
@@ -13,7 +12,6 @@
 #include "kit/design/QuorTypography.h"
 #include "kit/localization/QuorLocalizationStore.h"
 #include "ui/triggers/DeferredLayoutClearing.h"
-#include "ui/triggers/GlassInputStyle.h"
 #include "ui/triggers/TriggerLayouts.h"
 #include "ui/triggers/TriggerRecipe.h"
 #include "ui/triggers/TriggerRuleCard.h"
@@ -39,13 +37,7 @@ WakeTriggersView::WakeTriggersView(WakeStudioViewModel& viewModel, QWidget* pare
     auto* page = new QWidget;
     column_ = bareColumn(page, 16);
     column_->setContentsMargins(24, 20, 24, 24);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(glassScrollAreaStyleSheet());
-    scroll->setWidget(page);
-    bareColumn(this, 0)->addWidget(scroll);
+    bareColumn(this, 0)->addWidget(verticalScrollArea(page));
     build();
 
     connect(&viewModel_, &WakeStudioViewModel::languageChanged, this, &WakeTriggersView::build);
@@ -68,10 +60,7 @@ void WakeTriggersView::build() {
     clearLayoutDeferred(column_);
     column_->addWidget(buildHeaderCard());
     column_->addWidget(buildRecipesCard());
-    auto* rules = new QWidget;
-    rules->setObjectName(QStringLiteral("ruleList"));
-    rules_ = bareColumn(rules, 12);
-    column_->addWidget(rules);
+    rules_ = addNamedColumn(column_, QStringLiteral("ruleList"), 12);
     column_->addStretch();
     showAutomationSwitch();
     showRules();

@@ -8,21 +8,10 @@ namespace {
 
 using C = TriggerCondition;
 
-struct RecipeRow {
-    const char* buttonEnglish;
-    const char* buttonTurkish;
-    const char* symbol;
-    const char* nameEnglish;
-    const char* nameTurkish;
-    TriggerCondition condition;
-    WakePowerPolicy policy;
-    int priority;
-    double delay;
-};
-
 TEST(TriggerRecipe, EachRecipeAddsItsEnabledAllLogicRuleNamedInTheLanguageOfTheClick) {
     const WakePowerPolicy systemAndDisks{false, true, false, true, false};
-    const RecipeRow table[] = {
+    // The documented table, row for row.
+    const TriggerRecipe table[] = {
         {"On AC Power", "Prizdeyken", "powerplug.fill", "On AC Power", "Prizdeyken Uyanık",
          C::powerSource(PowerSourceRequirement::acPower), WakePowerPolicy::fullAwake, 10, 0},
         {"External Monitor", "Harici Ekran", "display", "External Display Connected",
@@ -41,7 +30,7 @@ TEST(TriggerRecipe, EachRecipeAddsItsEnabledAllLogicRuleNamedInTheLanguageOfTheC
     ASSERT_EQ(triggerRecipes().size(), std::size(table));
     const QUuid id = QUuid::createUuid();
     for (std::size_t index = 0; index < std::size(table); ++index) {
-        const RecipeRow& row = table[index];
+        const TriggerRecipe& row = table[index];
         const TriggerRecipe& recipe = triggerRecipes()[index];
         EXPECT_EQ(recipe.buttonText(QuorLanguage::en), QString::fromUtf8(row.buttonEnglish));
         EXPECT_EQ(recipe.buttonText(QuorLanguage::tr), QString::fromUtf8(row.buttonTurkish));
@@ -53,7 +42,7 @@ TEST(TriggerRecipe, EachRecipeAddsItsEnabledAllLogicRuleNamedInTheLanguageOfTheC
                                        TriggerMatchLogic::all,
                                        {row.condition},
                                        row.policy,
-                                       row.delay};
+                                       row.deactivationDelaySeconds};
         EXPECT_EQ(recipe.rule(id, QuorLanguage::en), expected) << row.nameEnglish;
         WakeTriggerRule turkish = expected;
         turkish.name = QString::fromUtf8(row.nameTurkish);

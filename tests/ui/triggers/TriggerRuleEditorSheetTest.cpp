@@ -51,7 +51,14 @@ TEST_F(NewTriggerSheet, OpensAsAModalSheetOfFixedSizeOverTheWindow) {
     TriggersScreenRig::click(sheet(), QStringLiteral("cancelButton"));
     EXPECT_EQ(screen.view->editorSheet(), nullptr);
     EXPECT_EQ(screen.view->uiState(), WakeTriggersUIState{});
-    EXPECT_TRUE(screen.vm().triggers().empty());
+
+    open();
+    add();
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("nameField")), QStringLiteral("Desk"));
+    QTest::keyClick(&sheet(), Qt::Key_Escape);
+    TriggersScreenRig::settle();
+    EXPECT_EQ(screen.view->editorSheet(), nullptr);
+    EXPECT_TRUE(screen.vm().triggers().empty()) << "closing without Save saves nothing";
 }
 
 TEST_F(NewTriggerSheet, RunningAppKindWithNothingRunningAddsNothing) {

@@ -106,6 +106,9 @@ class WakeStudioViewModel : public QObject {
     void extendActiveSession(double seconds);
     void sleepDisplayKeepSystemAwake();
     void updateActivePolicy(const std::function<void(WakePowerPolicy&)>& change);
+    // Shows `message` for 3.2 s, replacing any toast shown now; screens report their own refusals
+    // (a builder input that starts nothing) through it.
+    void showToast(const QString& message, bool isError);
     void handleApplicationWillTerminate();
 
     // Settings and lists.
@@ -194,7 +197,6 @@ class WakeStudioViewModel : public QObject {
     void persist();
     void appendHistory(const WakeSessionHistoryEntry& entry);
     void syncPowerAssertions();
-    void showToast(const QString& message, bool isError);
     void postNotification(const QString& title, const QString& body);
     void playSound(WakeSound sound);
     void registerGlobalHotkeys();

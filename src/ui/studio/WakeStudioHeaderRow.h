@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <vector>
+
+#include "kit/design/QuorButton.h"
+#include "ui/studio/WakeStudioShellUIState.h"
+
+namespace tavigo {
+
+class QuorVersionBadgeButton;
+
+// The studio's own row of the window's header: the mark with the app's name and subtitle, the version
+// badge, the tab buttons and the two quick actions. Pressing a button calls the controller; the row
+// changes only through `show`. Blank parts of the row let mouse presses through, so the header bar
+// under it still moves the window.
+class WakeStudioHeaderRow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit WakeStudioHeaderRow(WakeStudioViewModel& vm, QWidget* parent = nullptr);
+
+    void show(const WakeStudioShellUIState& state);
+
+    [[nodiscard]] QuorButton* tabButton(WakeStudioTab tab) const;
+    [[nodiscard]] QuorButton* sleepDisplayButton() const { return sleepDisplayButton_; }
+    [[nodiscard]] QuorButton* keepAwakeButton() const { return keepAwakeButton_; }
+    [[nodiscard]] QuorVersionBadgeButton* versionBadge() const { return versionBadge_; }
+    [[nodiscard]] QLabel* subtitleLabel() const { return subtitleLabel_; }
+
+  private:
+    QWidget* buildBrand();
+    void replaceVersionBadge(QuorLanguage language);
+
+    WakeStudioViewModel& vm_;
+    QLabel* subtitleLabel_{};
+    QWidget* brand_{};
+    QuorVersionBadgeButton* versionBadge_{};
+    std::vector<QuorButton*> tabButtons_;
+    QuorButton* sleepDisplayButton_{};
+    QuorButton* keepAwakeButton_{};
+    std::optional<QuorLanguage> badgeLanguage_;
+};
+
+}  // namespace tavigo

@@ -6,12 +6,14 @@
 namespace tavigo::testing {
 
 // The Session tab in a window of its own on the controller of a UiRig, whose stored settings `change`
-// edits and whose machine `machine` describes before the controller is made.
+// edits, whose stored rules are `rules` and whose machine `machine` describes before the controller
+// is made.
 struct DashboardRig {
-    explicit DashboardRig(
-        const std::function<void(WakeSettings&)>& change = [](WakeSettings&) {},
-        const std::function<void(SystemEnvironmentSnapshot&)>& machine = [](SystemEnvironmentSnapshot&) {}) {
-        rig.controller.writeSettings(change ? change : [](WakeSettings&) {});
+    explicit DashboardRig(const std::function<void(WakeSettings&)>& change = {},
+                          const std::function<void(SystemEnvironmentSnapshot&)>& machine = {},
+                          std::vector<WakeTriggerRule> rules = {}) {
+        rig.controller.writeSettings(
+            change ? change : [](WakeSettings&) {}, std::move(rules));
         if (machine) {
             machine(rig.controller.environment->machine);
         }

@@ -6,27 +6,24 @@
 #include "controller/WakeStudioTexts.h"
 #include "core/Overloaded.h"
 #include "kit/localization/QuorLocalizationStore.h"
+#include "ui/session/WakeText.h"
 
 namespace tavigo {
 namespace {
 
 constexpr double minimumArcLength = 0.06;
 
-QString t(const char16_t* en, const char16_t* tr, QuorLanguage language) {
-    return quorText(QString::fromUtf16(en), QString::fromUtf16(tr), language);
-}
-
 QString statusLine(bool isAwake, QuorLanguage language) {
-    return isAwake ? t(u"COMPUTER IS KEPT AWAKE", u"BİLGİSAYAR UYANIK TUTULUYOR", language)
-                   : t(u"COMPUTER CAN SLEEP NORMALLY", u"BİLGİSAYAR NORMAL UYKU MODUNDA", language);
+    return isAwake ? wakeText(u"COMPUTER IS KEPT AWAKE", u"BİLGİSAYAR UYANIK TUTULUYOR", language)
+                   : wakeText(u"COMPUTER CAN SLEEP NORMALLY", u"BİLGİSAYAR NORMAL UYKU MODUNDA", language);
 }
 
 std::optional<QString> statusBadge(const WakeStudioViewModel& vm) {
     if (vm.isClamshellGuardActive()) {
-        return t(u"CLOSED-DISPLAY · AC ONLY", u"KAPALI KAPAK · SADECE ŞARJDA", vm.language());
+        return wakeText(u"CLOSED-DISPLAY · AC ONLY", u"KAPALI KAPAK · SADECE ŞARJDA", vm.language());
     }
     if (vm.activeSession() && vm.activeSession()->origin.isTriggerDriven()) {
-        return t(u"AUTO TRIGGER", u"OTO TETİKLEYİCİ", vm.language());
+        return wakeText(u"AUTO TRIGGER", u"OTO TETİKLEYİCİ", vm.language());
     }
     return std::nullopt;
 }
@@ -39,14 +36,14 @@ std::vector<WakeAssertionBadgeUIState> assertionBadges(const WakeStudioViewModel
     const WakePowerPolicy& policy = vm.activeSession()->policy;
     const HeldAssertionStatus& held = vm.assertionStatus();
     std::vector<WakeAssertionBadgeUIState> badges{
-        {t(u"Display", u"Ekran", language), policy.keepDisplayAwake && held.displayAssertionActive},
-        {t(u"System", u"Sistem", language), held.systemAssertionActive},
+        {wakeText(u"Display", u"Ekran", language), policy.keepDisplayAwake && held.displayAssertionActive},
+        {wakeText(u"System", u"Sistem", language), held.systemAssertionActive},
     };
     if (policy.preventScreensaver) {
-        badges.push_back({t(u"No Screensaver", u"Koruyucu Yok", language), true});
+        badges.push_back({wakeText(u"No Screensaver", u"Koruyucu Yok", language), true});
     }
     if (policy.keepDisksAwake || vm.settings().diskKeepAlive.isEnabled) {
-        badges.push_back({t(u"Disk Keep-Alive", u"Disk Uyanık", language), true});
+        badges.push_back({wakeText(u"Disk Keep-Alive", u"Disk Uyanık", language), true});
     }
     return badges;
 }
@@ -72,9 +69,10 @@ WakeHeroButtonUIState startButton(QString title, QString symbol, WakeSessionMode
 
 WakeHeroButtonUIState mainButton(const WakeStudioViewModel& vm) {
     if (vm.activeSession()) {
-        return heroButton(t(u"Stop Session", u"Oturumu Durdur", vm.language()), QStringLiteral("power"));
+        return heroButton(wakeText(u"Stop Session", u"Oturumu Durdur", vm.language()),
+                          QStringLiteral("power"));
     }
-    return heroButton(t(u"Wake Now", u"Uyanık Tut", vm.language()),
+    return heroButton(wakeText(u"Wake Now", u"Uyanık Tut", vm.language()),
                       activeSymbol(vm.settings().menuBarIconTheme));
 }
 
@@ -84,10 +82,10 @@ std::vector<WakeHeroButtonUIState> secondaryButtons(const WakeStudioViewModel& v
                 extendButton(QStringLiteral("+1h"), 3600)};
     }
     if (vm.settings().defaultQuickDurationSeconds <= 0) {
-        return {startButton(t(u"1 Hour (1h)", u"1 Saat Başlat (1h)", vm.language()), QStringLiteral("timer"),
-                            WakeSessionMode::duration(3600))};
+        return {startButton(wakeText(u"1 Hour (1h)", u"1 Saat Başlat (1h)", vm.language()),
+                            QStringLiteral("timer"), WakeSessionMode::duration(3600))};
     }
-    return {startButton(t(u"Indefinitely (∞)", u"Süresiz Başlat (∞)", vm.language()),
+    return {startButton(wakeText(u"Indefinitely (∞)", u"Süresiz Başlat (∞)", vm.language()),
                         QStringLiteral("infinity"), WakeSessionMode::indefinitely())};
 }
 
@@ -146,7 +144,7 @@ std::optional<double> wakeRingArcLength(bool isAwake, const std::optional<Active
 QString wakeHeadline(const std::optional<ActiveWakeSession>& session, const QDateTime& now,
                      QuorLanguage language) {
     if (!session) {
-        return t(u"Standby · Ready", u"Beklemede · Hazır", language);
+        return wakeText(u"Standby · Ready", u"Beklemede · Hazır", language);
     }
     if (session->endsAt) {
         return WakeSessionEngine::formatClockDuration(std::max(0.0, secondsBetween(now, *session->endsAt)));
@@ -158,16 +156,16 @@ QString wakeSubtitle(const std::optional<ActiveWakeSession>& session, int enable
                      QuorLanguage language) {
     if (!session) {
         return QString::number(enabledRuleCount) +
-               t(u" smart trigger(s) armed · Press Ctrl+Alt+W anywhere to toggle.",
-                 u" akıllı tetikleyici hazır · Her yerden Ctrl+Alt+W ile aç/kapat.", language);
+               wakeText(u" smart trigger(s) armed · Press Ctrl+Alt+W anywhere to toggle.",
+                        u" akıllı tetikleyici hazır · Her yerden Ctrl+Alt+W ile aç/kapat.", language);
     }
     QString subtitle = describeMode(session->mode, language);
     if (session->endsAt) {
         subtitle +=
-            t(u" · Ends at ", u" · Bitiş: ", language) +
+            wakeText(u" · Ends at ", u" · Bitiş: ", language) +
             quorLocale(language).toString(session->endsAt->toLocalTime().time(), QLocale::ShortFormat);
     }
-    return subtitle + t(u" · Origin: ", u" · Kaynak: ", language) +
+    return subtitle + wakeText(u" · Origin: ", u" · Kaynak: ", language) +
            WakeSessionEngine::originLabel(session->origin);
 }
 
@@ -182,7 +180,7 @@ WakeHeroCardUIState makeWakeHeroCardUIState(const WakeStudioViewModel& vm) {
         .assertionBadges = assertionBadges(vm),
         .mainButton = mainButton(vm),
         .secondaryButtons = secondaryButtons(vm),
-        .quickStartTitle = t(u"Quick Start:", u"Hızlı Başlat:", vm.language()),
+        .quickStartTitle = wakeText(u"Quick Start:", u"Hızlı Başlat:", vm.language()),
         .presets = presetButtons(vm),
     };
 }

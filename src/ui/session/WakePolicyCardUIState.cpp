@@ -1,32 +1,30 @@
 #include "ui/session/WakePolicyCardUIState.h"
 
 #include "kit/localization/QuorLocalizationStore.h"
+#include "ui/session/WakeText.h"
 
 namespace tavigo {
 namespace {
 
-QString t(const char16_t* en, const char16_t* tr, QuorLanguage language) {
-    return quorText(QString::fromUtf16(en), QString::fromUtf16(tr), language);
-}
-
 std::array<WakePolicySwitchUIState, 4> policySwitches(const WakePowerPolicy& policy, QuorLanguage language) {
     return {{
-        {&WakePowerPolicy::keepDisplayAwake, t(u"Keep Display Awake", u"Ekranı Uyanık Tut", language),
-         t(u"Prevents display dimming & sleep", u"Ekranın kararmasını ve uyumasını engeller", language),
+        {&WakePowerPolicy::keepDisplayAwake, wakeText(u"Keep Display Awake", u"Ekranı Uyanık Tut", language),
+         wakeText(u"Prevents display dimming & sleep", u"Ekranın kararmasını ve uyumasını engeller",
+                  language),
          policy.keepDisplayAwake},
-        {&WakePowerPolicy::keepSystemAwake, t(u"Keep System Awake", u"Sistemi Uyanık Tut", language),
-         t(u"Keeps CPU, network & background tasks running", u"CPU, ağ ve arka plan işlerini canlı tutar",
-           language),
+        {&WakePowerPolicy::keepSystemAwake, wakeText(u"Keep System Awake", u"Sistemi Uyanık Tut", language),
+         wakeText(u"Keeps CPU, network & background tasks running",
+                  u"CPU, ağ ve arka plan işlerini canlı tutar", language),
          policy.keepSystemAwake},
         {&WakePowerPolicy::preventScreensaver,
-         t(u"Prevent Screensaver", u"Ekran Koruyucuyu Engelle", language),
-         t(u"Simulated local user activity heartbeat (no cursor move)",
-           u"İmleci kıpırdatmadan sanal kullanıcı aktivitesi", language),
+         wakeText(u"Prevent Screensaver", u"Ekran Koruyucuyu Engelle", language),
+         wakeText(u"Simulated local user activity heartbeat (no cursor move)",
+                  u"İmleci kıpırdatmadan sanal kullanıcı aktivitesi", language),
          policy.preventScreensaver},
         {&WakePowerPolicy::keepDisksAwake,
-         t(u"Keep External Disks Awake", u"Harici Diskleri Uyanık Tut", language),
-         t(u"Prevents HDD/NAS spin-down during session", u"Oturum boyunca harici disklerin durmasını önler",
-           language),
+         wakeText(u"Keep External Disks Awake", u"Harici Diskleri Uyanık Tut", language),
+         wakeText(u"Prevents HDD/NAS spin-down during session",
+                  u"Oturum boyunca harici disklerin durmasını önler", language),
          policy.keepDisksAwake},
     }};
 }
@@ -38,7 +36,7 @@ std::optional<WakeClosedDisplayRowUIState> closedDisplayRow(const WakeStudioView
     }
     const bool isAuthorized = vm.clamshellAuthorizationStatus().isAuthorized();
     return WakeClosedDisplayRowUIState{
-        t(u"Closed-Display Mode (AC Only)", u"Kapalı Kapak Modu (Sadece Şarjda)", vm.language()),
+        wakeText(u"Closed-Display Mode (AC Only)", u"Kapalı Kapak Modu (Sadece Şarjda)", vm.language()),
         wakeClosedDisplaySubtitle(vm.clamshellGuardState(), vm.isClamshellPreferenceEnabled(),
                                   power.isPluggedIn, isAuthorized, vm.language()),
         vm.isClamshellToggleOn(),
@@ -51,28 +49,29 @@ std::optional<WakeClosedDisplayRowUIState> closedDisplayRow(const WakeStudioView
 QString wakeClosedDisplaySubtitle(const ClamshellGuardState& guard, bool isPreferenceEnabled,
                                   bool isPluggedIn, bool isAuthorized, QuorLanguage language) {
     if (guard == ClamshellGuardState::activating()) {
-        return t(u"Authorizing & enabling...", u"Yetkilendiriliyor ve etkinleştiriliyor...", language);
+        return wakeText(u"Authorizing & enabling...", u"Yetkilendiriliyor ve etkinleştiriliyor...", language);
     }
     if (std::holds_alternative<ClamshellGuardState::Active>(guard.value)) {
-        return t(u"Active · Cancels & sleeps instantly if charger unplugs",
-                 u"Aktif · Şarj çıkarılınca parolasız anında iptal olur ve uyur", language);
+        return wakeText(u"Active · Cancels & sleeps instantly if charger unplugs",
+                        u"Aktif · Şarj çıkarılınca parolasız anında iptal olur ve uyur", language);
     }
     if (isPreferenceEnabled) {
-        return isPluggedIn ? t(u"Remembered · Auto-activates whenever you start an awake session on AC",
-                               u"Hatırlandı · Şarjda her uyanıklık oturumunda otomatik aktif olur", language)
-                           : t(u"Remembered (Paused on battery) · Auto-activates when AC charger connects",
-                               u"Hatırlandı (Pilde kapalı) · Şarj kablosu takılınca otomatik devreye girer",
-                               language);
+        return isPluggedIn
+                   ? wakeText(u"Remembered · Auto-activates whenever you start an awake session on AC",
+                              u"Hatırlandı · Şarjda her uyanıklık oturumunda otomatik aktif olur", language)
+                   : wakeText(u"Remembered (Paused on battery) · Auto-activates when AC charger connects",
+                              u"Hatırlandı (Pilde kapalı) · Şarj kablosu takılınca otomatik devreye girer",
+                              language);
     }
     if (!isPluggedIn) {
-        return t(u"Locked on battery (connect AC charger to enable)",
-                 u"Pilde kilitli — açmak için şarj kablosunu takın", language);
+        return wakeText(u"Locked on battery (connect AC charger to enable)",
+                        u"Pilde kilitli — açmak için şarj kablosunu takın", language);
     }
     return isAuthorized
-               ? t(u"Permission remembered (passwordless) · Runs with lid closed",
-                   u"Yetki hatırlandı (parolasız) · Harici ekransız kapak kapalı çalışır", language)
-               : t(u"Keep working with lid closed (1-time admin approval — remembered)",
-                   u"Harici ekransız kapak kapalıyken çalıştırır (1 kez onay — hatırlanır)", language);
+               ? wakeText(u"Permission remembered (passwordless) · Runs with lid closed",
+                          u"Yetki hatırlandı (parolasız) · Harici ekransız kapak kapalı çalışır", language)
+               : wakeText(u"Keep working with lid closed (1-time admin approval — remembered)",
+                          u"Harici ekransız kapak kapalıyken çalıştırır (1 kez onay — hatırlanır)", language);
 }
 
 bool isWakeClosedDisplaySwitchEnabled(const ClamshellGuardState& guard, ClamshellEligibility eligibility,
@@ -86,7 +85,7 @@ bool isWakeClosedDisplaySwitchEnabled(const ClamshellGuardState& guard, Clamshel
 WakePolicyCardUIState makeWakePolicyCardUIState(const WakeStudioViewModel& vm) {
     const WakePowerPolicy& policy =
         vm.activeSession() ? vm.activeSession()->policy : vm.settings().defaultPolicy;
-    return {t(u"Sleep Prevention Policy", u"Uyku Engelleme Politikası", vm.language()),
+    return {wakeText(u"Sleep Prevention Policy", u"Uyku Engelleme Politikası", vm.language()),
             policySwitches(policy, vm.language()), closedDisplayRow(vm)};
 }
 

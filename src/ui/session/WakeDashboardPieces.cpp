@@ -9,6 +9,7 @@
 #include "kit/design/QuorTypography.h"
 
 namespace tavigo {
+
 QString wakeCssColor(const QColor& color) {
     return QStringLiteral("rgba(%1, %2, %3, %4)")
         .arg(color.red())

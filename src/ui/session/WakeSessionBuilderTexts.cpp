@@ -6,6 +6,7 @@
 #include "ui/session/WakeText.h"
 
 namespace tavigo {
+
 WakeBuilderModeTexts wakeBuilderModeTexts(CustomModeSelection mode, QuorLanguage language) {
     switch (mode) {
         case CustomModeSelection::duration:

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "kit/design/QuorGlassTokens.h"
+#include "kit/design/QuorLanguageEnvironment.h"
 #include "kit/design/QuorSymbolView.h"
 #include "kit/design/QuorTextLabel.h"
 #include "kit/design/QuorTypography.h"
@@ -73,6 +74,8 @@ QWidget* MainWakeStudioView::screen(WakeStudioTab tab) const {
 void MainWakeStudioView::showShell() {
     const WakeStudioShellUIState state = makeWakeStudioShellUIState(vm_);
     header_.setLanguage(state.language);
+    quorApplyLanguageEnvironment(*this, state.language);
+    quorApplyLanguageEnvironment(*headerRow_, state.language);
     headerRow_->show(state);
     pausedBanner_->setVisible(state.pausedBanner.has_value());
     pausedBannerText_->setText(state.pausedBanner.value_or(QString()));

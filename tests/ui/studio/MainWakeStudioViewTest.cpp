@@ -42,6 +42,16 @@ TEST(MainWakeStudioViewTest, SwitchingTheLanguageRedrawsEveryHeaderTextAtOnce) {
         << row.versionBadge()->toolTip().toStdString();
 }
 
+TEST(MainWakeStudioViewTest, ARightToLeftLanguageMirrorsTheHeaderAndTheScreens) {
+    StudioRig studio;
+    studio.vm().setLanguage(QuorLanguage::ar);
+    EXPECT_EQ(studio.view->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(studio.row().layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(studio.view->currentScreen()->layoutDirection(), Qt::RightToLeft);
+    studio.vm().setLanguage(QuorLanguage::tr);
+    EXPECT_EQ(studio.row().tabButton(WakeStudioTab::history)->layoutDirection(), Qt::LeftToRight);
+}
+
 TEST(MainWakeStudioViewTest, TheVersionBadgeShowsTheVersionWithoutTheBuild) {
     StudioRig studio;
     QuorVersionBadgeButton* badge = studio.row().versionBadge();

@@ -153,7 +153,7 @@ QString wakeHeadline(const std::optional<ActiveWakeSession>& session, const QDat
 }
 
 QString wakeSubtitle(const std::optional<ActiveWakeSession>& session, int enabledRuleCount,
-                     QuorLanguage language) {
+                     const QTimeZone& zone, QuorLanguage language) {
     if (!session) {
         return QString::number(enabledRuleCount) +
                wakeText(u" smart trigger(s) armed · Press Ctrl+Alt+W anywhere to toggle.",
@@ -163,7 +163,7 @@ QString wakeSubtitle(const std::optional<ActiveWakeSession>& session, int enable
     if (session->endsAt) {
         subtitle +=
             wakeText(u" · Ends at ", u" · Bitiş: ", language) +
-            quorLocale(language).toString(session->endsAt->toLocalTime().time(), QLocale::ShortFormat);
+            quorLocale(language).toString(session->endsAt->toTimeZone(zone).time(), QLocale::ShortFormat);
     }
     return subtitle + wakeText(u" · Origin: ", u" · Kaynak: ", language) +
            WakeSessionEngine::originLabel(session->origin);
@@ -176,7 +176,8 @@ WakeHeroCardUIState makeWakeHeroCardUIState(const WakeStudioViewModel& vm) {
         .ringSymbol = vm.isAwake() ? activeSymbol(theme) : idleSymbol(theme),
         .statusLine = statusLine(vm.isAwake(), vm.language()),
         .statusBadge = statusBadge(vm),
-        .subtitle = wakeSubtitle(vm.activeSession(), enabledRuleCount(vm.triggers()), vm.language()),
+        .subtitle = wakeSubtitle(vm.activeSession(), enabledRuleCount(vm.triggers()), vm.calendar().zone(),
+                                 vm.language()),
         .assertionBadges = assertionBadges(vm),
         .mainButton = mainButton(vm),
         .secondaryButtons = secondaryButtons(vm),

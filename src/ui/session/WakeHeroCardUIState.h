@@ -69,9 +69,9 @@ std::optional<double> wakeRingArcLength(bool isAwake, const std::optional<Active
 QString wakeHeadline(const std::optional<ActiveWakeSession>& session, const QDateTime& now,
                      QuorLanguage language);
 
-// How the session runs, where it came from and, with a planned end, when it ends in the language's
-// short time format; without a session, the armed rules and the shortcut.
+// How the session runs, where it came from and, with a planned end, when it ends on the clock of
+// `zone` in the language's short time format; without a session, the armed rules and the shortcut.
 QString wakeSubtitle(const std::optional<ActiveWakeSession>& session, int enabledRuleCount,
-                     QuorLanguage language);
+                     const QTimeZone& zone, QuorLanguage language);
 
 }  // namespace tavigo

@@ -6,19 +6,11 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
-#include <ctime>
 
 #include "DashboardRig.h"
 
 namespace tavigo::testing {
 namespace {
-
-// The ends of timed sessions are shown in local time; these tests read them in UTC.
-const bool inUtc = [] {
-    qputenv("TZ", "UTC");
-    tzset();
-    return true;
-}();
 
 // What a widget shows as text: a label's or a button's text, a field's text or its placeholder,
 // a stepper's or a picker's shown value.
@@ -234,7 +226,6 @@ QStringList lacking(const QStringList& from, QStringList other) {
 }
 
 TEST(WakeDashboardTextsTest, EveryVisibleTextInEnglishAndTurkish) {
-    ASSERT_TRUE(inUtc);
     WakePowerPolicy lidClosed = WakePowerPolicy::fullAwake;
     lidClosed.allowClosedDisplayMode = true;
     for (const TextCase& c : textCases) {

@@ -9,8 +9,10 @@
 #include "kit/design/QuorSymbolView.h"
 #include "kit/design/QuorTextLabel.h"
 #include "kit/design/QuorTypography.h"
+#include "ui/history/WakeHistoryView.h"
 #include "ui/session/WakeDashboardView.h"
 #include "ui/studio/WakeStudioTabInfo.h"
+#include "ui/triggers/WakeTriggersView.h"
 
 namespace tavigo {
 
@@ -49,6 +51,10 @@ QWidget* MainWakeStudioView::buildScreen(WakeStudioTab tab) {
     switch (tab) {
         case WakeStudioTab::dashboard:
             return new WakeDashboardView(vm_, files_);
+        case WakeStudioTab::triggers:
+            return new WakeTriggersView(vm_);
+        case WakeStudioTab::history:
+            return new WakeHistoryView(vm_);
         default:
             return new QWidget;
     }

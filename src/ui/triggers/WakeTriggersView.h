@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "controller/WakeStudioViewModel.h"
+#include "ui/triggers/TriggerRuleEditorSheet.h"
 #include "ui/triggers/WakeTriggersUIState.h"
 
 namespace tavigo {
 
 class QuorSwitch;
 class TriggerRuleCard;
-class TriggerRuleEditorSheet;
 
 // The studio's Triggers tab: automation on or off and "New Trigger", the one-click recipes, and the
 // rules in stored order, each with its status, conditions and actions. Creating and editing a rule

@@ -1,0 +1,47 @@
+#include "ui/tray/MenuBarWakePopoverWindow.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace tavigo {
+
+MenuBarWakePopoverWindow::MenuBarWakePopoverWindow(ContentFactory contentFactory,
+                                                   std::function<void(bool)> onVisibilityChanged,
+                                                   std::function<void()> onPaletteChanged)
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint),
+      contentFactory_(std::move(contentFactory)),
+      onVisibilityChanged_(std::move(onVisibilityChanged)),
+      onPaletteChanged_(std::move(onPaletteChanged)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The window follows the content's size, also when the content grows or shrinks while shown.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MenuBarWakePopoverWindow::ensureContent() {
+    if (content_) {
+        return;
+    }
+    content_ = contentFactory_(this);
+    layout()->addWidget(content_);
+    layout()->activate();
+}
+
+void MenuBarWakePopoverWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    onVisibilityChanged_(true);
+}
+
+void MenuBarWakePopoverWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    onVisibilityChanged_(false);
+}
+
+void MenuBarWakePopoverWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        onPaletteChanged_();
+    }
+}
+
+}  // namespace tavigo

@@ -12,14 +12,11 @@ constexpr double hourSeconds = 60 * 60;
 
 void addPresetMenu(QMenu& menu, WakeStudioViewModel& vm, const MenuBarContextMenuUIState& state) {
     QMenu* presets = menu.addMenu(state.quickDuration);
-    for (qsizetype index = 0; index < state.presets.size(); ++index) {
-        // The list may change while the menu is open, so the index is checked when it is chosen.
-        presets->addAction(state.presets[index], [&vm, index] {
-            const auto& list = vm.quickPresets();
-            if (index < qsizetype(list.size())) {
-                vm.startPreset(list[size_t(index)]);
-            }
-        });
+    // The titles and the presets come from the same list, read when the menu is built.
+    const std::vector<QuickDurationPreset>& list = vm.quickPresets();
+    for (size_t index = 0; index < list.size(); ++index) {
+        presets->addAction(state.presets[qsizetype(index)],
+                           [&vm, preset = list[index]] { vm.startPreset(preset); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/tray/MenuBarWakeController.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,8 +36,7 @@ MenuBarWakeController::MenuBarWakeController(WakeStudioViewModel& viewModel, Men
       vm_(viewModel),
       actions_(std::move(actions)),
       popover_(std::make_unique<MenuBarWakePopoverWindow>(
-          std::move(popoverContent), [this](bool visible) { vm_.setPopoverVisible(visible); },
-          [this] { render(); })) {
+          std::move(popoverContent), [this](bool visible) { vm_.setPopoverVisible(visible); })) {
     connect(&trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         handleClick(reason, QGuiApplication::queryKeyboardModifiers());
     });
@@ -51,6 +51,8 @@ MenuBarWakeController::MenuBarWakeController(WakeStudioViewModel& viewModel, Men
             render();
         }
     });
+    // The idle symbol takes the palette's text colour, so a change of the desktop's theme redraws it.
+    qApp->installEventFilter(this);
     render();
     trayIcon_.show();
 }
@@ -108,6 +110,13 @@ void MenuBarWakeController::handleClick(QSystemTrayIcon::ActivationReason reason
         case MenuBarClickResponse::nothing:
             break;
     }
+}
+
+bool MenuBarWakeController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        render();
+    }
+    return false;
 }
 
 void MenuBarWakeController::render() {

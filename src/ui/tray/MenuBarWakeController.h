@@ -48,6 +48,9 @@ class MenuBarWakeController : public QObject {
     // The menu the last right click built, until the next one replaces it.
     [[nodiscard]] QMenu* contextMenu() const { return contextMenu_.get(); }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void render();
 

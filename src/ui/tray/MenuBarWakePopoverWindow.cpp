@@ -1,17 +1,14 @@
 #include "ui/tray/MenuBarWakePopoverWindow.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 namespace tavigo {
 
 MenuBarWakePopoverWindow::MenuBarWakePopoverWindow(ContentFactory contentFactory,
-                                                   std::function<void(bool)> onVisibilityChanged,
-                                                   std::function<void()> onPaletteChanged)
+                                                   std::function<void(bool)> onVisibilityChanged)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint),
       contentFactory_(std::move(contentFactory)),
-      onVisibilityChanged_(std::move(onVisibilityChanged)),
-      onPaletteChanged_(std::move(onPaletteChanged)) {
+      onVisibilityChanged_(std::move(onVisibilityChanged)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The window follows the content's size, also when the content grows or shrinks while shown.
@@ -35,13 +32,6 @@ void MenuBarWakePopoverWindow::showEvent(QShowEvent* event) {
 void MenuBarWakePopoverWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     onVisibilityChanged_(false);
-}
-
-void MenuBarWakePopoverWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        onPaletteChanged_();
-    }
 }
 
 }  // namespace tavigo

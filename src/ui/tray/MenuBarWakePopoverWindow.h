@@ -8,15 +8,14 @@ namespace tavigo {
 // The popover: a frameless popup window holding the content the factory builds (on first show, so
 // a start in the tray costs nothing for it). Being a popup, it takes the pointer and keyboard while
 // shown and closes on a press anywhere else. It reports every change of its visibility through
-// `onVisibilityChanged`, and the application's palette changes through `onPaletteChanged`.
+// `onVisibilityChanged`.
 class MenuBarWakePopoverWindow : public QWidget {
     Q_OBJECT
 
   public:
     using ContentFactory = std::function<QWidget*(QWidget* parent)>;
 
-    MenuBarWakePopoverWindow(ContentFactory contentFactory, std::function<void(bool)> onVisibilityChanged,
-                             std::function<void()> onPaletteChanged);
+    MenuBarWakePopoverWindow(ContentFactory contentFactory, std::function<void(bool)> onVisibilityChanged);
 
     // Builds the content if it is not there yet; the window then has the content's size.
     void ensureContent();
@@ -26,12 +25,10 @@ class MenuBarWakePopoverWindow : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     ContentFactory contentFactory_;
     std::function<void(bool)> onVisibilityChanged_;
-    std::function<void()> onPaletteChanged_;
     QWidget* content_{};
 };
 

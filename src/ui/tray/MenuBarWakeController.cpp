@@ -23,6 +23,13 @@ QColor panelTextColor() {
     return QGuiApplication::palette().color(QPalette::WindowText);
 }
 
+// An XEmbed icon reports a click from inside its mouse event, whose modifiers Qt holds while a button
+// is down; a StatusNotifierItem host reports it over D-Bus afterwards, so the keyboard is asked then.
+Qt::KeyboardModifiers clickModifiers() {
+    return QGuiApplication::mouseButtons() != Qt::NoButton ? QGuiApplication::keyboardModifiers()
+                                                           : QGuiApplication::queryKeyboardModifiers();
+}
+
 QScreen* screenAround(QPoint point) {
     QScreen* screen = QGuiApplication::screenAt(point);
     return screen ? screen : QGuiApplication::primaryScreen();
@@ -37,9 +44,8 @@ MenuBarWakeController::MenuBarWakeController(WakeStudioViewModel& viewModel, Men
       actions_(std::move(actions)),
       popover_(std::make_unique<MenuBarWakePopoverWindow>(
           std::move(popoverContent), [this](bool visible) { vm_.setPopoverVisible(visible); })) {
-    connect(&trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        handleClick(reason, QGuiApplication::queryKeyboardModifiers());
-    });
+    connect(&trayIcon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { handleClick(reason, clickModifiers()); });
     for (const auto signal :
          {&WakeStudioViewModel::activeSessionChanged, &WakeStudioViewModel::settingsChanged,
           &WakeStudioViewModel::screenLockedChanged, &WakeStudioViewModel::languageChanged,

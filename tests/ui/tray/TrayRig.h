@@ -43,10 +43,8 @@ class TrayRig {
     std::unique_ptr<MenuBarWakeController> tray;
 };
 
-// The colour of the most opaque pixel of `icon` drawn `size` pixels square, alpha included: the
-// colour the symbol is drawn in.
-inline QColor drawnColor(const QIcon& icon, int size = 64) {
-    const QImage image = icon.pixmap(size).toImage();
+// The colour of the most opaque pixel of `image`, alpha included: the colour a symbol is drawn in.
+inline QColor drawnColor(const QImage& image) {
     QColor strongest(Qt::transparent);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -57,6 +55,10 @@ inline QColor drawnColor(const QIcon& icon, int size = 64) {
         }
     }
     return strongest;
+}
+
+inline QColor drawnColor(const QIcon& icon, int size = 64) {
+    return drawnColor(icon.pixmap(size).toImage());
 }
 
 }  // namespace tavigo::testing

@@ -1,5 +1,6 @@
 #include "ui/tray/MenuBarWakePopoverWindow.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace tavigo {
@@ -32,6 +33,14 @@ void MenuBarWakePopoverWindow::showEvent(QShowEvent* event) {
 void MenuBarWakePopoverWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     onVisibilityChanged_(false);
+}
+
+void MenuBarWakePopoverWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace tavigo

@@ -25,6 +25,8 @@ class MenuBarWakePopoverWindow : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Escape closes the popover, as it closes a menu.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     ContentFactory contentFactory_;

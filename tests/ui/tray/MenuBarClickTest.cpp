@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "TrayRig.h"
 #include "ui/tray/MenuBarClickResponse.h"
 
@@ -64,8 +66,13 @@ TEST(MenuBarClickTest, ALeftClickOpensAndClosesThePopoverWhichReportsItsVisibili
 
     tray.handleClick(QSystemTrayIcon::Trigger, Qt::ShiftModifier);
     EXPECT_TRUE(tray.isPopoverShown());
-    tray.closePopover();
+    QTest::keyClick(rig.popoverContent, Qt::Key_Escape);
+    EXPECT_FALSE(tray.isPopoverShown()) << "Escape closes it";
     EXPECT_FALSE(rig.vm().currentTickInterval());
+
+    tray.showPopover();
+    tray.closePopover();
+    EXPECT_FALSE(tray.isPopoverShown());
     EXPECT_EQ(rig.popoverBuilds, 1) << "one content for the life of the tray";
 }
 

@@ -106,44 +106,50 @@ QImage readImage(const QDBusArgument& argument) {
     return image;
 }
 
-// The largest image of the item's IconPixmap.
-QImage iconImage(const QString& service) {
-    const auto value =
-        property(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("IconPixmap"));
-    if (!value) {
-        return {};
-    }
-    const auto argument = value->value<QDBusArgument>();
-    QImage largest;
+// The images of an a(iiay) list.
+std::vector<QImage> readImages(const QDBusArgument& argument) {
+    std::vector<QImage> images;
     argument.beginArray();
     while (!argument.atEnd()) {
-        const QImage image = readImage(argument);
+        images.push_back(readImage(argument));
+    }
+    argument.endArray();
+    return images;
+}
+
+// A property of the item whose value is a D-Bus structure or list; an empty argument when unread.
+QDBusArgument itemProperty(const QString& service, const QString& name) {
+    const auto value = property(service, QStringLiteral("/StatusNotifierItem"), kItem, name);
+    return value ? value->value<QDBusArgument>() : QDBusArgument();
+}
+
+// The largest image of the item's IconPixmap.
+QImage iconImage(const QString& service) {
+    const QDBusArgument argument = itemProperty(service, QStringLiteral("IconPixmap"));
+    if (argument.currentType() == QDBusArgument::UnknownType) {
+        return {};
+    }
+    QImage largest;
+    for (const QImage& image : readImages(argument)) {
         if (image.width() > largest.width()) {
             largest = image;
         }
     }
-    argument.endArray();
     return largest;
 }
 
 // The title of the item's ToolTip (icon name, images, title, text).
 QString toolTipTitle(const QString& service) {
-    const auto value =
-        property(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("ToolTip"));
-    if (!value) {
+    const QDBusArgument argument = itemProperty(service, QStringLiteral("ToolTip"));
+    if (argument.currentType() == QDBusArgument::UnknownType) {
         return {};
     }
-    const auto argument = value->value<QDBusArgument>();
     QString iconName;
     QString title;
     QString text;
     argument.beginStructure();
     argument >> iconName;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        (void)readImage(argument);
-    }
-    argument.endArray();
+    (void)readImages(argument);
     argument >> title >> text;
     argument.endStructure();
     return title;

@@ -1,6 +1,5 @@
 #include "ui/tray/MenuBarWakeController.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,7 +57,7 @@ MenuBarWakeController::MenuBarWakeController(WakeStudioViewModel& viewModel, Men
         }
     });
     // The idle symbol takes the palette's text colour, so a change of the desktop's theme redraws it.
-    qApp->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
     render();
     trayIcon_.show();
 }
@@ -74,7 +73,7 @@ void MenuBarWakeController::showPopover() {
     popover_->ensureContent();
     const QRect icon = trayIcon_.geometry();
     const QPoint pointer = QCursor::pos();
-    const QScreen* screen = screenAround(icon.isValid() ? icon.center() : pointer);
+    const QScreen* screen = screenAround(pointer);
     const QRect geometry =
         menuBarPopoverGeometry(popover_->size(), icon.isValid() ? std::optional(icon) : std::nullopt, pointer,
                                screen->availableGeometry());
@@ -119,7 +118,7 @@ void MenuBarWakeController::handleClick(QSystemTrayIcon::ActivationReason reason
 }
 
 bool MenuBarWakeController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
         render();
     }
     return false;

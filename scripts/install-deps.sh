@@ -20,8 +20,8 @@ packages=(
   sound-theme-freedesktop
   # real peers the tests talk to
   dbus dbus-x11 python3-dbusmock systemd xvfb xdotool x11-xserver-utils sudo pkexec
-  # the screenshot tool and the desktop benchmarks: a window manager, a panel with an XEmbed tray,
-  # X access from Python and ImageMagick's `import`
+  # the screenshot tool, the desktop benchmarks and the tray tests: a window manager, a panel with
+  # an XEmbed tray, X access from Python and ImageMagick's `import`
   openbox tint2 python3-xlib imagemagick
   # checks of shipped files
   desktop-file-utils

@@ -5,6 +5,11 @@
 namespace tavigo::testing {
 
 QCoreApplication& testApplication() {
+    // A widget test on an X display makes its QApplication first, since only the first application
+    // object of a thread brings Qt's X event dispatcher; that one then serves.
+    if (QCoreApplication* existing = QCoreApplication::instance()) {
+        return *existing;
+    }
     static int argc = 1;
     static char name[] = "tavigo_tests";
     static char* argv[] = {name, nullptr};

@@ -85,7 +85,9 @@ class WakeStudioViewModel : public QObject {
     // The app's log; none when the controller was built without one.
     [[nodiscard]] QuorAppLogger* logger() const { return services_.logger; }
     // Whether the desktop session offers global shortcuts at all (an X11 server or the portal).
-    [[nodiscard]] bool hasGlobalShortcuts() const { return services_.hotkeys && services_.hotkeys->hasBackend(); }
+    [[nodiscard]] bool hasGlobalShortcuts() const {
+        return services_.hotkeys && services_.hotkeys->hasBackend();
+    }
 
     // Derived values.
     [[nodiscard]] bool isAwake() const;

@@ -24,11 +24,13 @@ std::optional<QString> closedDisplayStatus(const WakeStudioViewModel& vm) {
     const bool pluggedIn = vm.environment().power.isPluggedIn;
     if (preference && pluggedIn) {
         return quorText(QStringLiteral("Remembered · Auto-enables when a session starts on AC"),
-                        QStringLiteral("Hatırlandı · Şarjda oturum başlayınca otomatik aktif olur"), language);
+                        QStringLiteral("Hatırlandı · Şarjda oturum başlayınca otomatik aktif olur"),
+                        language);
     }
     if (preference) {
         return quorText(QStringLiteral("Remembered (Paused on battery) · Auto-enables on AC"),
-                        QStringLiteral("Hatırlandı (Pilde kapalı) · Şarj takılınca otomatik aktif olur"), language);
+                        QStringLiteral("Hatırlandı (Pilde kapalı) · Şarj takılınca otomatik aktif olur"),
+                        language);
     }
     if (!pluggedIn) {
         return quorText(QStringLiteral("Plug in AC charger to enable (bag/heat safety)"),
@@ -53,8 +55,8 @@ std::optional<MenuBarWakeClosedDisplayRow> closedDisplayRow(const WakeStudioView
     const bool blocked = vm.clamshellEligibility() != ClamshellEligibility::eligible && !isOn &&
                          !vm.isClamshellAuthorizationRemembered();
     return MenuBarWakeClosedDisplayRow{
-        quorText(QStringLiteral("Closed-Display Mode (AC Only)"), QStringLiteral("Kapalı Kapak Modu (Sadece Şarjda)"),
-                 vm.language()),
+        quorText(QStringLiteral("Closed-Display Mode (AC Only)"),
+                 QStringLiteral("Kapalı Kapak Modu (Sadece Şarjda)"), vm.language()),
         isOn, !activating && !blocked, closedDisplayStatus(vm)};
 }
 
@@ -63,15 +65,16 @@ std::optional<MenuBarWakeBatteryBadge> batteryBadge(const WakeStudioViewModel& v
     if (!power.hasBattery) {
         return std::nullopt;
     }
-    return MenuBarWakeBatteryBadge{QString::number(power.chargePercent) + u'%',
-                                   power.isPluggedIn ? QStringLiteral("bolt.fill")
-                                                     : QStringLiteral("battery.75percent")};
+    return MenuBarWakeBatteryBadge{
+        QString::number(power.chargePercent) + u'%',
+        power.isPluggedIn ? QStringLiteral("bolt.fill") : QStringLiteral("battery.75percent")};
 }
 
 QString hint(const WakeStudioViewModel& vm) {
     if (vm.settings().menuBarRightClickAction == MenuBarRightClickAction::contextMenu) {
         return quorText(QStringLiteral("Tip: Right-click icon for quick menu · Ctrl+Alt+W anywhere"),
-                        QStringLiteral("İpucu: Hızlı menü için sağ tık · Her yerden Ctrl+Alt+W"), vm.language());
+                        QStringLiteral("İpucu: Hızlı menü için sağ tık · Her yerden Ctrl+Alt+W"),
+                        vm.language());
     }
     return quorText(QStringLiteral("Tip: Right-click icon to toggle · Alt+Right-click for menu"),
                     QStringLiteral("İpucu: Hemen aç/kapat için ikona sağ tık · Menü için Alt+Sağ tık"),
@@ -96,8 +99,8 @@ int enabledRuleCount(const WakeStudioViewModel& vm) {
 MenuBarWakeSessionStatus makePopoverSessionStatus(const WakeStudioViewModel& vm) {
     const std::optional<ActiveWakeSession>& session = vm.activeSession();
     if (!session) {
-        return {quorText(QStringLiteral("Computer can sleep normally"), QStringLiteral("Bilgisayar normal uyuyabilir"),
-                         vm.language()),
+        return {quorText(QStringLiteral("Computer can sleep normally"),
+                         QStringLiteral("Bilgisayar normal uyuyabilir"), vm.language()),
                 false};
     }
     if (const std::optional<double> remaining = session->remainingSeconds(vm.now())) {
@@ -130,8 +133,8 @@ MenuBarWakePopoverUIState makePopoverUIState(const WakeStudioViewModel& vm) {
     state.keepDisplayTitle = text("Keep Display Awake", "Ekranı Uyanık Tut");
     state.keepDisplayOn = (session ? session->policy : vm.settings().defaultPolicy).keepDisplayAwake;
     state.closedDisplay = closedDisplayRow(vm);
-    state.triggersTitle = text("Smart Triggers (", "Akıllı Tetikleyiciler (") +
-                          QString::number(enabledRuleCount(vm)) + u')';
+    state.triggersTitle =
+        text("Smart Triggers (", "Akıllı Tetikleyiciler (") + QString::number(enabledRuleCount(vm)) + u')';
     state.triggersOn = vm.settings().triggersEnabled;
     state.battery = batteryBadge(vm);
     state.sleepDisplayTitle = text("Sleep Display", "Ekranı Uyut");

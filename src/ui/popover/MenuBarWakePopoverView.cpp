@@ -56,8 +56,9 @@ void paintPill(QLabel* pill, bool isAwake, const QColor& accent) {
     const QuorGlassTokens& tokens = quorGlassTokens();
     const QColor fill = isAwake ? QColor(accent.red(), accent.green(), accent.blue(), 56) : tokens.surface2;
     const QColor text = isAwake ? accent : tokens.textSecondary;
-    pill->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 2px 9px; }")
-                            .arg(fill.name(QColor::HexArgb), text.name(QColor::HexArgb)));
+    pill->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 2px 9px; }")
+            .arg(fill.name(QColor::HexArgb), text.name(QColor::HexArgb)));
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ MenuBarWakePopoverView::MenuBarWakePopoverView(WakeStudioViewModel& vm, MenuBarW
 QWidget* MenuBarWakePopoverView::buildHeader() {
     auto* header = new QWidget;
     QHBoxLayout* row = bareRow(header, 8);
-    row->addWidget(quorTextLabel(QStringLiteral("Tavigo"), quorFont(15, QFont::Bold), quorGlassTokens().textPrimary));
+    row->addWidget(
+        quorTextLabel(QStringLiteral("Tavigo"), quorFont(15, QFont::Bold), quorGlassTokens().textPrimary));
     row->addStretch();
     pill_ = quorTextLabel({}, quorFont(11, QFont::DemiBold), quorGlassTokens().textSecondary);
     pill_->setObjectName(QStringLiteral("statePill"));
@@ -158,7 +160,8 @@ QWidget* MenuBarWakePopoverView::buildSessionCard() {
     buttons->addStretch();
     stopButton_ = glassButton(QStringLiteral("stop.fill"));
     stopButton_->setObjectName(QStringLiteral("stopButton"));
-    connect(stopButton_, &QAbstractButton::clicked, this, [this] { vm_.stopSession(WakeEndReason::manualStop); });
+    connect(stopButton_, &QAbstractButton::clicked, this,
+            [this] { vm_.stopSession(WakeEndReason::manualStop); });
     buttons->addWidget(stopButton_);
     card->contentLayout()->addWidget(sessionButtons_);
     return card;
@@ -195,7 +198,9 @@ QWidget* MenuBarWakePopoverView::buildOptions() {
     auto* column = new QVBoxLayout(options);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    const auto title = [&tokens] { return quorTextLabel({}, quorFont(12.5, QFont::Medium), tokens.textPrimary); };
+    const auto title = [&tokens] {
+        return quorTextLabel({}, quorFont(12.5, QFont::Medium), tokens.textPrimary);
+    };
 
     keepDisplayTitle_ = title();
     keepDisplay_ = new QuorSwitch(accent_);
@@ -243,7 +248,8 @@ QWidget* MenuBarWakePopoverView::buildFooter() {
     auto* footer = new QWidget;
     QHBoxLayout* row = bareRow(footer, 6);
     sleepDisplayButton_ = glassButton(QStringLiteral("moon.stars"));
-    connect(sleepDisplayButton_, &QAbstractButton::clicked, &vm_, &WakeStudioViewModel::sleepDisplayKeepSystemAwake);
+    connect(sleepDisplayButton_, &QAbstractButton::clicked, &vm_,
+            &WakeStudioViewModel::sleepDisplayKeepSystemAwake);
     openStudioButton_ = glassButton();
     openStudioButton_->setObjectName(QStringLiteral("openStudioButton"));
     connect(openStudioButton_, &QAbstractButton::clicked, this, [this] { actions_.openStudio(); });
@@ -273,7 +279,8 @@ void MenuBarWakePopoverView::renderPresets() {
     for (std::size_t index = 0; index < presets.size(); ++index) {
         QuorButton* button = glassButton();
         button->setObjectName(QStringLiteral("preset%1").arg(index));
-        connect(button, &QAbstractButton::clicked, this, [this, preset = presets[index]] { vm_.startPreset(preset); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, preset = presets[index]] { vm_.startPreset(preset); });
         presetGrid_->addWidget(button, static_cast<int>(index) / presetColumns,
                                static_cast<int>(index) % presetColumns);
     }
@@ -293,7 +300,8 @@ void MenuBarWakePopoverView::render() {
     stopButton_->setText(state_.stopTitle);
     quickSessionTitle_->setText(state_.quickSessionTitle);
     for (int index = 0; index < presetGrid_->count(); ++index) {
-        static_cast<QuorButton*>(presetGrid_->itemAt(index)->widget())->setText(state_.presetTitles.value(index));
+        static_cast<QuorButton*>(presetGrid_->itemAt(index)->widget())
+            ->setText(state_.presetTitles.value(index));
     }
     keepDisplayTitle_->setText(state_.keepDisplayTitle);
     keepDisplay_->setCheckedImmediately(state_.keepDisplayOn);

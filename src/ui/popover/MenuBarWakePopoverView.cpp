@@ -144,7 +144,7 @@ QWidget* MenuBarWakePopoverView::buildSessionCard() {
     origin_ = caption(tokens.textSecondary);
     origin_->setObjectName(QStringLiteral("origin"));
     textColumn->addWidget(origin_);
-    row->addWidget(texts, 1);
+    row->addWidget(texts, 1, Qt::AlignVCenter);
     card->contentLayout()->addWidget(top);
 
     sessionButtons_ = new QWidget;

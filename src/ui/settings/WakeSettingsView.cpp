@@ -24,8 +24,25 @@ namespace {
 
 constexpr int rightClickPickerWidth = 260;
 constexpr int durationPickerWidth = 140;
+constexpr int languagePickerWidth = 220;
 
-// A row of widgets without margins; `stretchAt` puts the free space before that position.
+// The pickers in the glass look, their lists on the ground's dark tone.
+QString pickerStyle() {
+    const QuorGlassTokens& tokens = quorGlassTokens();
+    return QStringLiteral(
+               "QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 7px;"
+               " padding: 3px 8px; }"
+               "QComboBox::drop-down { border: none; width: 18px; }"
+               "QComboBox QAbstractItemView { background: %4; color: %2; selection-background-color: %5;"
+               " border: 1px solid %3; }")
+        .arg(tokens.surface2.name(QColor::HexArgb), tokens.textPrimary.name(QColor::HexArgb),
+             tokens.borderSubtle.name(QColor::HexArgb),
+             quorGroundStops(QuorProductPalette::deepAmber)[2].name(),
+             quorAccentColor(QuorProductPalette::deepAmber).name());
+}
+
+// A row of widgets without margins, centred on one line. The widget at `stretchAt` takes the free
+// space; without one the free space trails.
 QWidget* row(std::initializer_list<QWidget*> widgets, int spacing, int stretchAt = -1) {
     auto* container = new QWidget;
     auto* layout = new QHBoxLayout(container);
@@ -33,14 +50,12 @@ QWidget* row(std::initializer_list<QWidget*> widgets, int spacing, int stretchAt
     layout->setSpacing(spacing);
     int position = 0;
     for (QWidget* widget : widgets) {
-        if (position++ == stretchAt) {
-            layout->addStretch();
-        }
         if (widget != nullptr) {
-            layout->addWidget(widget);
+            layout->addWidget(widget, position == stretchAt ? 1 : 0, Qt::AlignVCenter);
         }
+        ++position;
     }
-    if (stretchAt < 0 || stretchAt >= position) {
+    if (stretchAt < 0) {
         layout->addStretch();
     }
     return container;
@@ -70,6 +85,7 @@ QComboBox* picker(const QString& name, int width) {
     auto* box = new QComboBox;
     box->setObjectName(name);
     box->setFixedWidth(width);
+    box->setStyleSheet(pickerStyle());
     return box;
 }
 
@@ -140,7 +156,7 @@ QWidget* WakeSettingsView::addToggle(const QString& name, WakeSettingsToggle Wak
         render();
     });
     toggles_.push_back({title, toggle, field});
-    return row({title, extra, toggle}, 8, 2);
+    return row({title, extra, toggle}, 8, 0);
 }
 
 QWidget* WakeSettingsView::addSettingToggle(const QString& name,
@@ -208,6 +224,8 @@ QWidget* WakeSettingsView::buildThemeRow() {
         themeButtons_.push_back(button);
     }
     layout->addStretch();
+    // The buttons keep to the top; the space below is for the scroll bar when the row is too wide.
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -235,6 +253,8 @@ QWidget* WakeSettingsView::buildDurationRow() {
     if (QuorLanguagePreference* preference = vm_.languagePreference()) {
         languagePicker_ = new QuorLanguagePicker(*preference, vm_.language());
         languagePicker_->setShowTitle(false);
+        languagePicker_->setFixedWidth(languagePickerWidth);
+        languagePicker_->menu()->setStyleSheet(pickerStyle());
         // Every open view and the tray redraw from the controller's language change.
         connect(languagePicker_, &QuorLanguagePicker::languageChosen, &vm_,
                 &WakeStudioViewModel::setLanguage);
@@ -273,7 +293,7 @@ QWidget* WakeSettingsView::buildSafetyCard() {
         vm_.updateSettings(
             [minutes](WakeSettings& settings) { settings.manualStopTriggerSnoozeMinutes = minutes; });
     });
-    content->addWidget(row({snooze, snoozeStepper_}, 8, 1));
+    content->addWidget(row({snooze, snoozeStepper_}, 8, 0));
     content->addWidget(separator());
     content->addWidget(buildPermissionBlock());
     content->addWidget(separator());
@@ -323,14 +343,15 @@ QWidget* WakeSettingsView::buildShortcutsCard() {
     versionLogsButton_->setSymbol(QStringLiteral("doc.text.magnifyingglass"));
     connect(versionLogsButton_, &QAbstractButton::clicked, this, [this] { setShowVersionLogs(true); });
     content->addWidget(
-        row({new QuorSymbolView(QStringLiteral("keyboard"), accent_, 15), title, versionLogsButton_}, 8, 2));
+        row({new QuorSymbolView(QStringLiteral("keyboard"), accent_, 15), title, versionLogsButton_}, 8, 1));
 
     for (std::size_t index = 0; index < 3; ++index) {
         QLabel* action = rowTitle();
         QLabel* keys = quorTextLabel({}, quorMonospacedFont(11.5, QFont::Bold), tokens.textPrimary);
         keys->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 5px; padding: 2px 7px; }")
                                 .arg(tokens.surface2.name(QColor::HexArgb)));
-        content->addWidget(row({action, keys}, 8, 1));
+        keys->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        content->addWidget(row({action, keys}, 8, 0));
         shortcutRows_.emplace_back(action, keys);
     }
     shortcutsUnavailable_ = quorTextLabel({}, quorFont(11), tokens.warning);

@@ -4,8 +4,8 @@
 
 namespace tavigo {
 
-// What the tray's pieces ask of the app: show the studio window (the app closes the popover first)
-// and quit through the normal shutdown.
+// What the tray item and its popover ask of the app beyond the controller's operations: showing the
+// studio window and quitting the normal way (the app's shutdown runs the controller's termination).
 struct MenuBarWakeActions {
     std::function<void()> openStudio;
     std::function<void()> quit;

@@ -6,6 +6,7 @@
 
 #include "controller/WakeStudioViewModel.h"
 #include "kit/design/QuorButton.h"
+#include "kit/design/QuorDivider.h"
 #include "kit/design/QuorGlassCard.h"
 #include "kit/design/QuorGlassTokens.h"
 #include "kit/design/QuorGroundBackground.h"
@@ -27,16 +28,6 @@ QHBoxLayout* bareRow(QWidget* owner, int spacing) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
-}
-
-QWidget* divider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette colors = line->palette();
-    colors.setColor(QPalette::Window, quorGlassTokens().borderSubtle);
-    line->setPalette(colors);
-    return line;
 }
 
 QLabel* caption(const QColor& color) {
@@ -77,9 +68,9 @@ MenuBarWakePopoverView::MenuBarWakePopoverView(WakeStudioViewModel& vm, MenuBarW
     column->addWidget(buildHeader());
     column->addWidget(buildSessionCard());
     column->addWidget(buildPresets());
-    column->addWidget(divider());
+    column->addWidget(quorDivider());
     column->addWidget(buildOptions());
-    column->addWidget(divider());
+    column->addWidget(quorDivider());
     column->addWidget(buildFooter());
     hint_ = caption(quorGlassTokens().textSecondary);
     hint_->setObjectName(QStringLiteral("hint"));

@@ -8,6 +8,8 @@
 
 #include "controller/WakeStudioViewModel.h"
 #include "kit/design/QuorButton.h"
+#include "kit/design/QuorClearScrollArea.h"
+#include "kit/design/QuorDivider.h"
 #include "kit/design/QuorGlassCard.h"
 #include "kit/design/QuorGlassTokens.h"
 #include "kit/design/QuorLanguagePicker.h"
@@ -61,16 +63,6 @@ QWidget* row(std::initializer_list<QWidget*> widgets, int spacing, int stretchAt
     return container;
 }
 
-QWidget* separator() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette colors = line->palette();
-    colors.setColor(QPalette::Window, quorGlassTokens().borderSubtle);
-    line->setPalette(colors);
-    return line;
-}
-
 QLabel* rowTitle() {
     QLabel* label = quorTextLabel({}, quorFont(12.5), quorGlassTokens().textPrimary);
     label->setWordWrap(true);
@@ -102,12 +94,6 @@ void showChoices(QComboBox* box, const QStringList& texts, std::optional<int> in
     box->setCurrentIndex(index.value_or(-1));
 }
 
-QuorGlassCard* card(int spacing) {
-    auto* card = new QuorGlassCard(18, 16);
-    card->contentLayout()->setSpacing(spacing);
-    return card;
-}
-
 }  // namespace
 
 WakeSettingsView::WakeSettingsView(WakeStudioViewModel& vm, QWidget* parent)
@@ -121,20 +107,9 @@ WakeSettingsView::WakeSettingsView(WakeStudioViewModel& vm, QWidget* parent)
     columnLayout->addWidget(buildShortcutsCard());
     columnLayout->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The window's ground shows through the scrolling column.
-    QPalette clear = scroll->palette();
-    clear.setColor(QPalette::Window, Qt::transparent);
-    clear.setColor(QPalette::Base, Qt::transparent);
-    scroll->setPalette(clear);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(column);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->addWidget(quorClearScrollArea(column));
 
     for (const auto signal : {&WakeStudioViewModel::settingsChanged, &WakeStudioViewModel::languageChanged,
                               &WakeStudioViewModel::launchAtLoginChanged,
@@ -170,12 +145,21 @@ QWidget* WakeSettingsView::addSettingToggle(const QString& name,
         extra);
 }
 
+QuorGlassCard* WakeSettingsView::titledCard(const QString& symbol, QString WakeSettingsUIState::*title,
+                                            int spacing, QWidget* trailing) {
+    auto* card = new QuorGlassCard(18, 16);
+    card->contentLayout()->setSpacing(spacing);
+    QLabel* titleLabel = quorTextLabel({}, quorFont(14, QFont::DemiBold), quorGlassTokens().textPrimary);
+    labels_.emplace_back(titleLabel, title);
+    card->contentLayout()->addWidget(
+        row({new QuorSymbolView(symbol, accent_, 15), titleLabel, trailing}, 8, 1));
+    return card;
+}
+
 QWidget* WakeSettingsView::buildStartupCard() {
-    QuorGlassCard* startup = card(14);
+    QuorGlassCard* startup =
+        titledCard(QStringLiteral("menubar.rectangle"), &WakeSettingsUIState::startupTitle, 14);
     QVBoxLayout* content = startup->contentLayout();
-    QLabel* title = quorTextLabel({}, quorFont(14, QFont::DemiBold), quorGlassTokens().textPrimary);
-    labels_.emplace_back(title, &WakeSettingsUIState::startupTitle);
-    content->addWidget(row({new QuorSymbolView(QStringLiteral("menubar.rectangle"), accent_, 15), title}, 8));
 
     QLabel* themeCaption = captionLabel();
     labels_.emplace_back(themeCaption, &WakeSettingsUIState::themeCaption);
@@ -263,11 +247,9 @@ QWidget* WakeSettingsView::buildDurationRow() {
 }
 
 QWidget* WakeSettingsView::buildSafetyCard() {
-    QuorGlassCard* safety = card(12);
+    QuorGlassCard* safety =
+        titledCard(QStringLiteral("shield.checkered"), &WakeSettingsUIState::safetyTitle, 12);
     QVBoxLayout* content = safety->contentLayout();
-    QLabel* title = quorTextLabel({}, quorFont(14, QFont::DemiBold), quorGlassTokens().textPrimary);
-    labels_.emplace_back(title, &WakeSettingsUIState::safetyTitle);
-    content->addWidget(row({new QuorSymbolView(QStringLiteral("shield.checkered"), accent_, 15), title}, 8));
 
     batteryStepper_ = new WakeSettingsStepper(batteryGuardRange);
     batteryStepper_->setObjectName(QStringLiteral("batteryGuardStepper"));
@@ -294,9 +276,9 @@ QWidget* WakeSettingsView::buildSafetyCard() {
             [minutes](WakeSettings& settings) { settings.manualStopTriggerSnoozeMinutes = minutes; });
     });
     content->addWidget(row({snooze, snoozeStepper_}, 8, 0));
-    content->addWidget(separator());
+    content->addWidget(quorDivider());
     content->addWidget(buildPermissionBlock());
-    content->addWidget(separator());
+    content->addWidget(quorDivider());
     content->addWidget(addSettingToggle(QStringLiteral("notificationsSwitch"),
                                         &WakeSettingsUIState::notifications,
                                         &WakeSettings::notificationsEnabled));
@@ -334,16 +316,13 @@ QWidget* WakeSettingsView::buildPermissionBlock() {
 
 QWidget* WakeSettingsView::buildShortcutsCard() {
     const QuorGlassTokens& tokens = quorGlassTokens();
-    QuorGlassCard* shortcuts = card(12);
-    QVBoxLayout* content = shortcuts->contentLayout();
-    QLabel* title = quorTextLabel({}, quorFont(14, QFont::DemiBold), tokens.textPrimary);
-    labels_.emplace_back(title, &WakeSettingsUIState::shortcutsTitle);
     versionLogsButton_ = new QuorButton(QuorButtonKind::glass);
     versionLogsButton_->setObjectName(QStringLiteral("versionLogsButton"));
     versionLogsButton_->setSymbol(QStringLiteral("doc.text.magnifyingglass"));
     connect(versionLogsButton_, &QAbstractButton::clicked, this, [this] { setShowVersionLogs(true); });
-    content->addWidget(
-        row({new QuorSymbolView(QStringLiteral("keyboard"), accent_, 15), title, versionLogsButton_}, 8, 1));
+    QuorGlassCard* shortcuts =
+        titledCard(QStringLiteral("keyboard"), &WakeSettingsUIState::shortcutsTitle, 12, versionLogsButton_);
+    QVBoxLayout* content = shortcuts->contentLayout();
 
     for (std::size_t index = 0; index < 3; ++index) {
         QLabel* action = rowTitle();
@@ -358,7 +337,7 @@ QWidget* WakeSettingsView::buildShortcutsCard() {
     shortcutsUnavailable_->setObjectName(QStringLiteral("shortcutsUnavailable"));
     shortcutsUnavailable_->setWordWrap(true);
     content->addWidget(shortcutsUnavailable_);
-    content->addWidget(separator());
+    content->addWidget(quorDivider());
     QLabel* urlCaption = captionLabel();
     labels_.emplace_back(urlCaption, &WakeSettingsUIState::urlCaption);
     content->addWidget(urlCaption);

@@ -16,6 +16,7 @@ class QVBoxLayout;
 namespace tavigo {
 
 class QuorButton;
+class QuorGlassCard;
 class QuorLanguagePicker;
 class QuorSwitch;
 class QuorSymbolView;
@@ -49,6 +50,9 @@ class WakeSettingsView : public QWidget {
         WakeSettingsToggle WakeSettingsUIState::*field;
     };
 
+    // A glass card whose first row is `symbol` and the text of `title`, then `trailing` at the end.
+    [[nodiscard]] QuorGlassCard* titledCard(const QString& symbol, QString WakeSettingsUIState::*title,
+                                            int spacing, QWidget* trailing = nullptr);
     [[nodiscard]] QWidget* buildStartupCard();
     [[nodiscard]] QWidget* buildSafetyCard();
     [[nodiscard]] QWidget* buildPermissionBlock();

@@ -80,6 +80,15 @@ class WakeStudioViewModel : public QObject {
     // The calendar and time zone every date is shown in.
     [[nodiscard]] const WakeCalendar& calendar() const { return services_.calendar; }
 
+    // Where the interface language is stored; none when the controller was built without one.
+    [[nodiscard]] QuorLanguagePreference* languagePreference() const { return services_.languagePreference; }
+    // The app's log; none when the controller was built without one.
+    [[nodiscard]] QuorAppLogger* logger() const { return services_.logger; }
+    // Whether the desktop session offers global shortcuts at all (an X11 server or the portal).
+    [[nodiscard]] bool hasGlobalShortcuts() const {
+        return services_.hotkeys && services_.hotkeys->hasBackend();
+    }
+
     // Derived values.
     [[nodiscard]] bool isAwake() const;
     [[nodiscard]] bool isClamshellGuardActive() const;

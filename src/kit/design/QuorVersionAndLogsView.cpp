@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 
 #include "kit/design/QuorButton.h"
+#include "kit/design/QuorClearScrollArea.h"
 #include "kit/design/QuorGlassCard.h"
 #include "kit/design/QuorGlassTokens.h"
 #include "kit/design/QuorLogEntryRow.h"
@@ -97,20 +97,9 @@ QuorVersionAndLogsView::QuorVersionAndLogsView(QString appName, QuorAppVersion v
     columnLayout->addWidget(buildLogsCard());
     columnLayout->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The window's ground shows through the scrolling column.
-    QPalette clear = scroll->palette();
-    clear.setColor(QPalette::Window, Qt::transparent);
-    clear.setColor(QPalette::Base, Qt::transparent);
-    scroll->setPalette(clear);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(column);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->addWidget(quorClearScrollArea(column));
 }
 
 QString QuorVersionAndLogsView::text(const QString& en, const QString& tr) const {

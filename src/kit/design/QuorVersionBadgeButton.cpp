@@ -1,9 +1,6 @@
 #include "kit/design/QuorVersionBadgeButton.h"
 
-#include <QVBoxLayout>
-
-#include "kit/design/QuorGroundBackground.h"
-#include "kit/design/QuorVersionAndLogsView.h"
+#include "kit/design/QuorVersionAndLogsSheet.h"
 #include "kit/design/QuorVersionCapsule.h"
 #include "kit/localization/QuorLocalizationStore.h"
 
@@ -42,21 +39,7 @@ void QuorVersionBadgeButton::present() {
     if (sheet_) {
         return;
     }
-    sheet_ = new QDialog(window());
-    sheet_->setAttribute(Qt::WA_DeleteOnClose);
-    sheet_->setModal(true);
-    sheet_->setFixedSize(sheetSize);
-    sheet_->setWindowTitle(
-        quorText(QStringLiteral("Version & Logs"), QStringLiteral("Sürüm & Loglar"), language_));
-    auto* ground = new QuorGroundBackground(palette_, sheet_);
-    auto* view = new QuorVersionAndLogsView(
-        appName_, version_, logger_, palette_, language_, {}, [sheet = sheet_] { sheet->accept(); }, ground);
-    auto* groundLayout = new QVBoxLayout(ground);
-    groundLayout->setContentsMargins(0, 0, 0, 0);
-    groundLayout->addWidget(view);
-    auto* layout = new QVBoxLayout(sheet_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ground);
+    sheet_ = new QuorVersionAndLogsSheet(sheetSize, appName_, version_, logger_, palette_, language_, this);
     sheet_->open();
 }
 

@@ -11,6 +11,7 @@
 #include "kit/design/QuorTypography.h"
 #include "ui/history/WakeHistoryView.h"
 #include "ui/session/WakeDashboardView.h"
+#include "ui/settings/WakeSettingsView.h"
 #include "ui/studio/WakeStudioTabInfo.h"
 #include "ui/triggers/WakeTriggersView.h"
 
@@ -55,6 +56,8 @@ QWidget* MainWakeStudioView::buildScreen(WakeStudioTab tab) {
             return new WakeTriggersView(vm_);
         case WakeStudioTab::history:
             return new WakeHistoryView(vm_);
+        case WakeStudioTab::settings:
+            return new WakeSettingsView(vm_);
         default:
             return new QWidget;
     }

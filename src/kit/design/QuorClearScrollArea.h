@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QScrollArea>
+
+namespace tavigo {
+
+// A frameless vertical scroll area around `content` through which the window's ground shows; the
+// content takes the area's width.
+QScrollArea* quorClearScrollArea(QWidget* content, QWidget* parent = nullptr);
+
+}  // namespace tavigo

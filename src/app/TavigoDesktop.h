@@ -56,10 +56,8 @@ class TavigoDesktop final : public QObject {
     QuorAppLogger& logger_;
     TavigoAppDelegate* delegate_{};
     QuorDesktopTitlebarSettings titlebarSettings_;
-    std::unique_ptr<WakeStudioWindowController> window_;
-    // Declared after the window, which takes its menu bar: it goes first, so no refresh reaches
-    // menus the window is deleting.
     std::unique_ptr<QuorAppMenuController> menu_;
+    std::unique_ptr<WakeStudioWindowController> window_;
 };
 
 }  // namespace tavigo

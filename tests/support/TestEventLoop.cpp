@@ -5,6 +5,11 @@
 namespace tavigo::testing {
 
 QCoreApplication& testApplication() {
+    // A widget test may have made its QApplication first; a second application object would
+    // replace it and leave widgets without one.
+    if (QCoreApplication* existing = QCoreApplication::instance()) {
+        return *existing;
+    }
     static int argc = 1;
     static char name[] = "tavigo_tests";
     static char* argv[] = {name, nullptr};

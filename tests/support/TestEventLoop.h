@@ -5,8 +5,8 @@
 
 namespace tavigo::testing {
 
-// The test process's QCoreApplication, made on first use: socket notifiers, posted calls and D-Bus
-// signals need one. It lives until the process ends.
+// The test process's application object (a QApplication made before is kept), else a QCoreApplication made on
+// first use: socket notifiers, posted calls and D-Bus signals need one. It lives until the process ends.
 QCoreApplication& testApplication();
 
 // Runs the event loop until `done` holds or `timeoutMs` have passed; returns `done()`.

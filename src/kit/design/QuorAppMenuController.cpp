@@ -67,6 +67,10 @@ QMenu* QuorAppMenuController::addMenu(QWidget& container, QuorMenuTitle title) {
     container.addAction(menu->menuAction());
     menuTitles_.insert(menu, std::move(title));
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { aboutToShow(menu); });
+    connect(menu, &QObject::destroyed, this, [this, menu] {
+        menuTitles_.remove(menu);
+        dynamicSubmenus_.remove(menu);
+    });
     return menu;
 }
 
@@ -83,6 +87,7 @@ void QuorAppMenuController::addItem(QMenu& menu, QuorMenuItem item) {
     QAction* action = menu.addAction(QString());
     action->setShortcut(item.shortcut);
     connect(action, &QAction::triggered, this, [this, action] { perform(action); });
+    track(*action);
     items_.insert(action, std::move(item));
     refreshAction(*action);
 }
@@ -90,9 +95,19 @@ void QuorAppMenuController::addItem(QMenu& menu, QuorMenuItem item) {
 void QuorAppMenuController::addDivider(QMenu& menu, QuorMenuDivider divider) {
     QAction* separator = menu.addSeparator();
     if (divider.isHidden) {
+        track(*separator);
         hiddenChecks_.insert(separator, std::move(divider.isHidden));
         refreshAction(*separator);
     }
+}
+
+// Menus and items can be deleted by others (the window that took the menu bar, a rebuild); their
+// records go with them.
+void QuorAppMenuController::track(QAction& action) {
+    connect(&action, &QObject::destroyed, this, [this, key = &action] {
+        items_.remove(key);
+        hiddenChecks_.remove(key);
+    });
 }
 
 void QuorAppMenuController::addSubmenu(QMenu& menu, QuorSubmenu submenu) {
@@ -139,25 +154,12 @@ void QuorAppMenuController::refreshAction(QAction& action) {
     }
 }
 
+// Deleting the old items drops their records (see `track`), so their commands cannot be reached.
 void QuorAppMenuController::rebuild(QMenu& menu) {
-    forget(menu);
     const QList<QMenu*> submenus = menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
     menu.clear();
     qDeleteAll(submenus);
     build(menu, dynamicSubmenus_.value(&menu)());
-}
-
-// Drops the records of the menu's items and of everything below them.
-void QuorAppMenuController::forget(QMenu& menu) {
-    for (QAction* action : menu.actions()) {
-        items_.remove(action);
-        hiddenChecks_.remove(action);
-        if (QMenu* submenu = action->menu()) {
-            forget(*submenu);
-            menuTitles_.remove(submenu);
-            dynamicSubmenus_.remove(submenu);
-        }
-    }
 }
 
 // A shortcut may be pressed long after the menu was last refreshed, so the item is checked again.

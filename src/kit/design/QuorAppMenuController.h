@@ -69,7 +69,7 @@ class QuorAppMenuController : public QObject {
     void refreshMenu(QMenu& menu);
     void refreshAction(QAction& action);
     void rebuild(QMenu& menu);
-    void forget(QMenu& menu);
+    void track(QAction& action);
     void perform(QAction* action);
     [[nodiscard]] bool isAvailable(const QuorMenuItem& item) const;
     [[nodiscard]] std::optional<QUrl> feedbackUrl() const;

@@ -76,7 +76,8 @@ void WakeStudioWindowController::attachMenuBar() {
     // chrome; the header's own button reaches the same menus.
     menuBar->hide();
     menuButton_ = new WakeStudioMenuButton(*menuBar, header_);
-    header_->contentLayout()->addWidget(menuButton_);
+    menuButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    header_->contentLayout()->addWidget(menuButton_, 0, Qt::AlignTrailing | Qt::AlignVCenter);
 }
 
 void WakeStudioWindowController::followTitlebarSettings() {

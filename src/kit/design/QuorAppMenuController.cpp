@@ -204,24 +204,16 @@ std::vector<QuorMenuElement> QuorAppMenuController::applicationElements() {
                                          }
                                      }}});
     elements.push_back(divider(hasNoFeedbackPage));
-    elements.push_back({QuorMenuItem{.title =
-                                         [this] {
-                                             return text(
-                                                 QStringLiteral("Hide ") + setup_.appName,
-                                                 setup_.appName + QStringLiteral(" Uygulamasını Gizle"));
-                                         },
+    elements.push_back({QuorMenuItem{.title = pair(QStringLiteral("Hide ") + setup_.appName,
+                                                   setup_.appName + QStringLiteral(" Uygulamasını Gizle")),
                                      .shortcut = QKeySequence(Qt::CTRL | Qt::Key_H),
                                      .action = [this] { hideApp(); }}});
     elements.push_back(
         {QuorMenuItem{.title = pair(QStringLiteral("Show All"), QStringLiteral("Tümünü Göster")),
                       .action = [this] { showAll(); }}});
     elements.push_back(divider());
-    elements.push_back({QuorMenuItem{.title =
-                                         [this] {
-                                             return text(
-                                                 QStringLiteral("Quit ") + setup_.appName,
-                                                 setup_.appName + QStringLiteral(" Uygulamasından Çık"));
-                                         },
+    elements.push_back({QuorMenuItem{.title = pair(QStringLiteral("Quit ") + setup_.appName,
+                                                   setup_.appName + QStringLiteral(" Uygulamasından Çık")),
                                      .shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q),
                                      .action = [] { QCoreApplication::quit(); }}});
     return elements;

@@ -7,28 +7,17 @@
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <array>
 
 namespace tavigo {
 
 namespace {
 
-// The slot that carries out a command; the text widgets of Qt share these names.
+// The slot that carries out a command, in the order of QuorEditCommand; Qt's text widgets share
+// these names.
 const char* slotOf(QuorEditCommand command) {
-    switch (command) {
-        case QuorEditCommand::undo:
-            return "undo()";
-        case QuorEditCommand::redo:
-            return "redo()";
-        case QuorEditCommand::cut:
-            return "cut()";
-        case QuorEditCommand::copy:
-            return "copy()";
-        case QuorEditCommand::paste:
-            return "paste()";
-        case QuorEditCommand::selectAll:
-            return "selectAll()";
-    }
-    return "";
+    static constexpr std::array slotNames{"undo()", "redo()", "cut()", "copy()", "paste()", "selectAll()"};
+    return slotNames.at(static_cast<std::size_t>(command));
 }
 
 // The widget an edit command goes to: the line edit inside a spin box or an editable combo box,

@@ -8,8 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "WidgetApplication.h"
-#include "XvfbDisplay.h"
+#include "X11Desktop.h"
 #include "ui/window/WakeWindowActivation.h"
 
 namespace tavigo::testing {
@@ -17,19 +16,6 @@ namespace {
 
 template <class T>
 using XcbPointer = std::unique_ptr<T, decltype(&std::free)>;
-
-// The executable's X server, and its application on it (made before any other application object).
-const XvfbDisplay& x11Desktop() {
-    static const XvfbDisplay display;
-    static const bool started = [] {
-        qputenv("DISPLAY", display.name().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        widgetApplication();
-        return true;
-    }();
-    Q_UNUSED(started);
-    return display;
-}
 
 // Another client of the display that hears what is sent to the root window, as a launcher's
 // startup-notification monitor does.
@@ -87,12 +73,12 @@ class StartupMonitor {
 };
 
 TEST(WakeWindowActivationX11Test, AWindowShownForALauncherCarriesItsStartupIdAndEndsItsFeedback) {
-    const XvfbDisplay& display = x11Desktop();
-    ASSERT_TRUE(display.isRunning()) << display.failure().toStdString();
+    const X11Desktop& desktop = x11Desktop();
+    ASSERT_TRUE(desktop.isReady()) << desktop.failure().toStdString();
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    StartupMonitor monitor(display.name());
+    StartupMonitor monitor(desktop.display.name());
 
     const QString startupId = QStringLiteral("launcher-4711-host-tavigo-3_TIME987654");
     activateWindowWith(window, {.startupId = startupId, .activationToken = {}});

@@ -7,6 +7,7 @@
 #include "kit/design/QuorProductMark.h"
 #include "ui/files/WakeHookExportPicker.h"
 #include "ui/files/WakeQtFileDialogHook.h"
+#include "ui/studio/MainWakeStudioView.h"
 #include "ui/window/WakeAppMenu.h"
 
 namespace tavigo {
@@ -39,6 +40,10 @@ TavigoDesktop::TavigoDesktop(WakeStudioViewModel& vm, QuorAppLogger& logger, Tav
         vm_, {.showStudio = [this] { showStudio(); }, .openSettings = [this] { openSettings(); }}));
     window_ = std::make_unique<WakeStudioWindowController>(
         vm_, WakeStudioWindowSetup{
+                 .content =
+                     [this](QuorUnifiedHeaderBar& header, QWidget* parent) {
+                         return new MainWakeStudioView(vm_, fileDialogs(), header, parent);
+                     },
                  .onVisibilityChanged = [this](bool visible) { vm_.setStudioWindowVisible(visible); },
                  .menuBar = menu_->menuBar(),
                  .titlebarSettings = &titlebarSettings_,

@@ -37,7 +37,16 @@ TavigoAppDelegate::TavigoAppDelegate(std::unique_ptr<WakeStudioViewModel> contro
 
 void TavigoAppDelegate::serveBus() {
     FreedesktopApplicationAdaptor::Handlers application;
-    application.open = [this](const QStringList& urls, const TavigoActivation&) { openURLs(urls); };
+    application.activate = [this](const TavigoActivation& activation) {
+        if (onActivate_) {
+            onActivate_(activation);
+        }
+    };
+    application.open = [this](const QStringList& urls, const TavigoActivation& activation) {
+        currentActivation_ = activation;
+        openURLs(urls);
+        currentActivation_ = {};
+    };
     busInstance_->application().setHandlers(std::move(application));
     busInstance_->control().setHandlers(
         {.status = [this] { return QString::fromUtf8(tavigoStatusJson(status())); },
@@ -60,6 +69,10 @@ void TavigoAppDelegate::applicationDidFinishLaunching(const QStringList& urls) {
     if (!urls.isEmpty()) {
         QTimer::singleShot(0, this, [this, urls] { openURLs(urls); });
     }
+}
+
+void TavigoAppDelegate::setActivationHandler(std::function<void(const TavigoActivation&)> onActivate) {
+    onActivate_ = std::move(onActivate);
 }
 
 void TavigoAppDelegate::openURLs(const QStringList& urls) {

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,11 @@ class TavigoAppDelegate final : public QObject {
     // replaced when the request gives one). False when the session did not start or ended at once.
     bool keepAwakeWhileProcessRuns(const TavigoProcessRequest& request);
     [[nodiscard]] TavigoStatus status() const;
+    // What an `Activate` from a launcher or a second launch does (the desktop shows its window).
+    void setActivationHandler(std::function<void(const TavigoActivation&)> onActivate);
+    // The activation that came with the `Open` being carried out, for a URL that opens a window;
+    // empty at any other time.
+    [[nodiscard]] const TavigoActivation& currentActivation() const { return currentActivation_; }
 
   private:
     void serveBus();
@@ -51,6 +57,8 @@ class TavigoAppDelegate final : public QObject {
     std::unique_ptr<TavigoBusInstance> busInstance_;
     SystemWakeWatcher wakeWatcher_;
     UnixQuitSignals quitSignals_;
+    std::function<void(const TavigoActivation&)> onActivate_;
+    TavigoActivation currentActivation_;
     // The last status announced, without the remaining time, which changes on its own.
     std::optional<TavigoStatus> announced_;
 };

@@ -12,6 +12,7 @@
 #include "app/TavigoCommandName.h"
 #include "app/TavigoCommandRun.h"
 #include "app/TavigoControlClient.h"
+#include "app/TavigoDesktop.h"
 #include "app/TavigoInstanceHandover.h"
 #include "app/TavigoInstanceLock.h"
 #include "app/TavigoInvocation.h"
@@ -89,7 +90,8 @@ int handOver(const QDBusConnection& bus, const QStringList& urls, QuorLanguage l
     return static_cast<int>(TavigoExitCode::done);
 }
 
-std::unique_ptr<WakeStudioViewModel> makeController(QuorAppLogger& logger, QuorLanguagePreference& language) {
+std::unique_ptr<WakeStudioViewModel> makeController(QuorAppLogger& logger, QuorLanguagePreference& language,
+                                                    bool isDesktop) {
     LinuxWakeServiceSetup setup;
     setup.roots = withTavigoToolingRoots(std::move(setup.roots), QProcessEnvironment::systemEnvironment());
     setup.loginSessionId = qEnvironmentVariable("XDG_SESSION_ID");
@@ -98,6 +100,9 @@ std::unique_ptr<WakeStudioViewModel> makeController(QuorAppLogger& logger, QuorL
     services.launchAtLogin = std::make_unique<QuorLaunchAtLogin>(QuorLaunchAtLogin::userAutostartFolder(),
                                                                  QCoreApplication::applicationFilePath());
     services.languagePreference = &language;
+    if (isDesktop) {
+        services.exportPicker = TavigoDesktop::makeExportPicker();
+    }
     return std::make_unique<WakeStudioViewModel>(std::move(services));
 }
 
@@ -127,8 +132,8 @@ InstanceClaim claimInstance(const QDBusConnection& sessionBus) {
 }
 
 // The one instance: it owns the bus name, or, without a session bus, the lock file. A later launch
-// hands its URLs to it and ends.
-int runInstance(const TavigoInvocation::LaunchApp& launch, QuorLanguagePreference& language) {
+// hands its URLs to it and ends. The desktop mode puts the tray and the windows around the controller.
+int runInstance(const TavigoInvocation::LaunchApp& launch, QuorLanguagePreference& language, bool isDesktop) {
     const QDBusConnection sessionBus = QDBusConnection::sessionBus();
     InstanceClaim claim = claimInstance(sessionBus);
     if (claim.heldElsewhere) {
@@ -138,9 +143,14 @@ int runInstance(const TavigoInvocation::LaunchApp& launch, QuorLanguagePreferenc
                             clienttext::alreadyRunningWithoutSessionBus(language.current()) + u'\n');
     }
     QuorAppLogger& logger = QuorAppLogger::shared(QStringLiteral("Tavigo"));
-    TavigoAppDelegate delegate(makeController(logger, language), std::move(claim.busInstance),
+    TavigoAppDelegate delegate(makeController(logger, language, isDesktop), std::move(claim.busInstance),
                                QDBusConnection::systemBus(), logger);
     delegate.applicationDidFinishLaunching(launch.urls);
+    std::unique_ptr<TavigoDesktop> desktop;
+    if (isDesktop) {
+        desktop = std::make_unique<TavigoDesktop>(delegate.controller(), logger);
+        desktop->serve(delegate);
+    }
     return QCoreApplication::exec();
 }
 
@@ -174,7 +184,7 @@ int runBesideInstance(TavigoCommandRun& command, const TavigoProcessRequest& req
 int runAsInstance(TavigoCommandRun& command, const TavigoProcessRequest& request, InstanceClaim claim,
                   QuorLanguagePreference& language) {
     QuorAppLogger& logger = QuorAppLogger::shared(QStringLiteral("Tavigo"));
-    TavigoAppDelegate delegate(makeController(logger, language), std::move(claim.busInstance),
+    TavigoAppDelegate delegate(makeController(logger, language, false), std::move(claim.busInstance),
                                QDBusConnection::systemBus(), logger);
     delegate.applicationDidFinishLaunching({});
     if (!delegate.keepAwakeWhileProcessRuns(request) && !command.hasEnded()) {
@@ -249,9 +259,8 @@ int main(int argc, char* argv[]) {
     // launch then hands its URLs over, or runs the instance without tray and windows.
     if (launch->headless || !hasDisplay()) {
         const QCoreApplication application(argc, argv);
-        return runInstance(*launch, language);
+        return runInstance(*launch, language, false);
     }
-    // The tray and the windows join here; until then the desktop mode runs windowless too.
     const QApplication application(argc, argv);
-    return runInstance(*launch, language);
+    return runInstance(*launch, language, true);
 }

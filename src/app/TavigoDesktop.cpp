@@ -1,0 +1,96 @@
+#include "app/TavigoDesktop.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QSystemTrayIcon>
+
+#include "kit/design/QuorProductMark.h"
+#include "ui/files/WakeHookExportPicker.h"
+#include "ui/files/WakeQtFileDialogHook.h"
+#include "ui/studio/MainWakeStudioView.h"
+#include "ui/window/WakeAppMenu.h"
+
+namespace tavigo {
+
+namespace {
+
+WakeWindowActivation windowActivation(const TavigoActivation& activation) {
+    return {.startupId = activation.startupId, .activationToken = activation.activationToken};
+}
+
+// The product's mark as the windows' icon, for taskbars and window switchers.
+QIcon productIcon() {
+    constexpr int size = 256;
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    quorPaintProductMark(painter, QRectF(0, 0, size, size), QuorProductPalette::deepAmber);
+    return QIcon(picture);
+}
+
+}  // namespace
+
+TavigoDesktop::TavigoDesktop(WakeStudioViewModel& vm, QuorAppLogger& logger, TavigoDesktopSetup setup)
+    : vm_(vm), logger_(logger), titlebarSettings_(setup.sessionBus) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvane.tavigo"));
+    QApplication::setWindowIcon(productIcon());
+    menu_ = std::make_unique<QuorAppMenuController>(wakeAppMenuSetup(
+        vm_, {.showStudio = [this] { showStudio(); }, .openSettings = [this] { openSettings(); }}));
+    window_ = std::make_unique<WakeStudioWindowController>(
+        vm_, WakeStudioWindowSetup{
+                 .content =
+                     [this](QuorUnifiedHeaderBar& header, QWidget* parent) {
+                         return new MainWakeStudioView(vm_, fileDialogs(), header, parent);
+                     },
+                 .onVisibilityChanged = [this](bool visible) { vm_.setStudioWindowVisible(visible); },
+                 .menuBar = menu_->menuBar(),
+                 .titlebarSettings = &titlebarSettings_,
+                 .settingsFile = setup.settingsFile});
+    connect(&vm_, &WakeStudioViewModel::openStudioRequested, this, [this] {
+        showStudio(delegate_ != nullptr ? windowActivation(delegate_->currentActivation())
+                                        : WakeWindowActivation{});
+    });
+    connect(&vm_, &WakeStudioViewModel::languageChanged, menu_.get(), &QuorAppMenuController::refresh);
+    openAtStart(setup.hasTrayHost ? setup.hasTrayHost() : QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+TavigoDesktop::~TavigoDesktop() = default;
+
+void TavigoDesktop::serve(TavigoAppDelegate& delegate) {
+    delegate_ = &delegate;
+    delegate.setActivationHandler(
+        [this](const TavigoActivation& activation) { showStudio(windowActivation(activation)); });
+}
+
+void TavigoDesktop::showStudio(const WakeWindowActivation& activation) {
+    window_->show(activation);
+}
+
+void TavigoDesktop::openSettings() {
+    vm_.setSelectedTab(WakeStudioTab::settings);
+    showStudio();
+}
+
+void TavigoDesktop::openAtStart(bool hasTrayHost) {
+    if (!hasTrayHost) {
+        logger_.warn(QStringLiteral("No system tray is running: the studio window opens at start so that "
+                                    "Tavigo can be reached"),
+                     QStringLiteral("lifecycle"));
+    }
+    if (!hasTrayHost || !vm_.settings().startInMenuBarOnly) {
+        showStudio();
+    }
+}
+
+WakeFileDialogHook& TavigoDesktop::fileDialogs() {
+    static WakeQtFileDialogHook dialogs;
+    return dialogs;
+}
+
+std::unique_ptr<WakeExportLocationPicker> TavigoDesktop::makeExportPicker() {
+    return std::make_unique<WakeHookExportPicker>(fileDialogs(), [] { return QApplication::activeWindow(); });
+}
+
+}  // namespace tavigo

@@ -227,7 +227,7 @@ QWidget* WakeInspectorView::buildDiskCard() {
         card(QStringLiteral("externaldrive.badge.timemachine"), diskTitle_, diskExplanation_);
 
     diskSwitch_ = new QuorSwitch(quorAccentColor(QuorProductPalette::deepAmber));
-    connect(diskSwitch_, &QuorSwitch::toggled, this, [this](bool on) {
+    connect(diskSwitch_, &QuorSwitch::clicked, this, [this](bool on) {
         vm_.updateSettings([on](WakeSettings& settings) { settings.diskKeepAlive.isEnabled = on; });
     });
     diskInterval_ = bodyLabel();

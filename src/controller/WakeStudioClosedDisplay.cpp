@@ -442,14 +442,15 @@ void WakeStudioViewModel::restoreNormalKernelSleep() {
     WakeClamshellGuard* guard = services_.clamshellGuard.get();
     runInBackground(
         [guard] {
-            const bool restored = guard->forceRestoreNormalSleep();
-            return std::pair{restored, guard->isKernelSleepDisabled()};
+            guard->forceRestoreNormalSleep();
+            return guard->isKernelSleepDisabled();
         },
-        [this](std::pair<bool, bool> answer) {
+        [this](bool stillDisabled) {
             setClamshellGuardState(ClamshellGuardState::inactive());
-            setKernelSleepDisabled(answer.second);
+            setKernelSleepDisabled(stillDisabled);
             rescheduleMainLoop();
-            if (answer.first) {
+            // The helper's own answer is not trusted: only a flag read back clear counts as restored.
+            if (!stillDisabled) {
                 showToast(t(QStringLiteral("Normal system sleep restored"),
                             QStringLiteral("Normal sistem uykusu geri yüklendi")),
                           false);

@@ -381,20 +381,26 @@ TEST(WakeStudioClosedDisplayTest, RevokingStopsTheModeAndForgetsThePreference) {
                   "Failed to revoke Closed-Display authorization: authorizationFailed: pkexec exit 127"));
 }
 
-TEST(WakeStudioClosedDisplayTest, RestoringNormalSleepReportsWhetherItWorked) {
-    for (bool restores : {true, false}) {
+TEST(WakeStudioClosedDisplayTest, RestoringNormalSleepReportsTheFlagReadAfterwards) {
+    struct Case {
+        bool restores;
+        bool leavesFlagSet;
+        bool restored;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
         ControllerRig rig;
         rig.guard->kernelSleepDisabled = true;
-        rig.guard->restores = restores;
+        rig.guard->restores = c.restores;
+        rig.guard->restoreLeavesFlagSet = c.leavesFlagSet;
         auto& vm = rig.make();
         rig.tasks->releaseAll();
         ASSERT_TRUE(vm.kernelSleepDisabled());
         vm.restoreNormalKernelSleep();
         rig.tasks->releaseAll();
-        EXPECT_EQ(vm.kernelSleepDisabled(), !restores);
-        EXPECT_EQ(vm.toastMessage(), restores ? QStringLiteral("Normal system sleep restored")
-                                              : QStringLiteral("Could not restore sleep setting"));
-        EXPECT_EQ(vm.toastIsError(), !restores);
+        EXPECT_EQ(vm.kernelSleepDisabled(), !c.restored);
+        EXPECT_EQ(vm.toastMessage(), c.restored ? QStringLiteral("Normal system sleep restored")
+                                                : QStringLiteral("Could not restore sleep setting"));
+        EXPECT_EQ(vm.toastIsError(), !c.restored);
     }
 }
 

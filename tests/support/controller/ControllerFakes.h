@@ -141,7 +141,7 @@ class FakeClamshellGuard final : public WakeClamshellGuard {
         return revokeResult;
     }
     bool forceRestoreNormalSleep() override {
-        kernelSleepDisabled = !restores;
+        kernelSleepDisabled = !restores || restoreLeavesFlagSet;
         return restores;
     }
     ClamshellAuthorizationStatus authorizationStatus() const override { return status; }
@@ -163,6 +163,8 @@ class FakeClamshellGuard final : public WakeClamshellGuard {
     bool kernelSleepDisabled{};
     bool session{};
     bool restores{true};
+    // The helper reports success while another guard's lid lock stays listed.
+    bool restoreLeavesFlagSet{};
     std::optional<ClamshellDeactivationReason> unexpectedExit;
     std::vector<std::pair<int, bool>> activations;
     std::vector<ClamshellDeactivationReason> stops;

@@ -23,3 +23,6 @@ fi
 
 # The user unit starts the executable of this prefix.
 grep -qx 'ExecStart=/usr/bin/tavigo --headless' "$staging/usr/lib/systemd/user/tavigo.service"
+
+# The installed executable runs from the staged tree and reports this build's version.
+"$staging/usr/bin/tavigo" --version | grep -q "^Tavigo $(sed -n 's/.*project(Tavigo VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"

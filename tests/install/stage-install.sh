@@ -25,4 +25,4 @@ fi
 grep -qx 'ExecStart=/usr/bin/tavigo --headless' "$staging/usr/lib/systemd/user/tavigo.service"
 
 # The installed executable runs from the staged tree and reports this build's version.
-"$staging/usr/bin/tavigo" --version | grep -q "^Tavigo $(sed -n 's/.*project(Tavigo VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"
+"$staging/usr/bin/tavigo" --version | grep -q "^Tavigo v$(sed -n 's/.*project(Tavigo VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"

@@ -2,9 +2,9 @@
 # Installs the build into a fresh staging folder under the prefix /usr and compares the files it
 # holds with the expected list: the checked-in one plus one catalog per file of
 # resources/Localizations, so that adding a language needs no change here.
-# Usage: stage-install.sh BUILD_DIR SOURCE_DIR STAGING EXPECTED_LIST
+# Usage: stage-install.sh BUILD_DIR SOURCE_DIR STAGING EXPECTED_LIST VERSION
 set -euo pipefail
-build=$1 source=$2 staging=$3 expected=$4
+build=$1 source=$2 staging=$3 expected=$4 version=$5
 
 rm -rf "$staging"
 DESTDIR=$staging cmake --install "$build" --prefix /usr >/dev/null
@@ -25,4 +25,4 @@ fi
 grep -qx 'ExecStart=/usr/bin/tavigo --headless' "$staging/usr/lib/systemd/user/tavigo.service"
 
 # The installed executable runs from the staged tree and reports this build's version.
-"$staging/usr/bin/tavigo" --version | grep -q "^Tavigo v$(sed -n 's/.*project(Tavigo VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"
+"$staging/usr/bin/tavigo" --version | grep -q "^Tavigo v$version "

@@ -32,5 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "sudo, pkexec, qt6-qpa-plugins")
 # The sounds the app plays at a session's start and end.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/TavigoPackageFiles.cmake.in TavigoPackageFiles.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/TavigoPackageFiles.cmake)
 
 include(CPack)

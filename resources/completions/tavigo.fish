@@ -3,17 +3,22 @@
 set -l commands status start run stop extend toggle sleep-display studio
 
 complete -c tavigo -f
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a status -d 'Show the running session'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a start -d 'Start a session'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a run -d 'Run a command and keep awake while it runs'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a stop -d 'Stop the running session'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a extend -d 'Extend the session, or start one that long'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a toggle -d 'Start or stop the quick session'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a sleep-display -d 'Put the display to sleep, keep the system awake'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a studio -d 'Open the studio window'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -l headless -d 'Run without tray icon or windows'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -l help -d 'Show the help'
-complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -l version -d 'Show the version'
+set -l first_words \
+    status 'Show the running session' \
+    start 'Start a session' \
+    run 'Run a command and keep awake while it runs' \
+    stop 'Stop the running session' \
+    extend 'Extend the session, or start one that long' \
+    toggle 'Start or stop the quick session' \
+    sleep-display 'Put the display to sleep, keep the system awake' \
+    studio 'Open the studio window'
+for i in (seq 1 2 (count $first_words))
+    complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -a $first_words[$i] -d $first_words[(math $i + 1)]
+end
+set -l first_options headless 'Run without tray icon or windows' help 'Show the help' version 'Show the version'
+for i in (seq 1 2 (count $first_options))
+    complete -c tavigo -n "not __fish_seen_subcommand_from $commands" -l $first_options[$i] -d $first_options[(math $i + 1)]
+end
 
 complete -c tavigo -n '__fish_seen_subcommand_from status' -l json -d 'Print the status as JSON'
 complete -c tavigo -n '__fish_seen_subcommand_from status' -l follow -d 'Write a line on every change'

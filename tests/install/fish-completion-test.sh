@@ -25,6 +25,7 @@ expect() {
 }
 
 expect 'start status stop studio' 'tavigo st'
+expect '--headless --help --version' 'tavigo --'
 expect '--follow --format --json' 'tavigo status --'
 expect 'i3blocks json plain waybar' 'tavigo status --format '
 expect 'no yes' 'tavigo start --display '

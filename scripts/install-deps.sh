@@ -23,8 +23,9 @@ packages=(
   # the screenshot tool, the desktop benchmarks and the tray tests: a window manager, a panel with
   # an XEmbed tray, X access from Python and ImageMagick's `import`
   openbox tint2 python3-xlib imagemagick
-  # checks of shipped files
-  desktop-file-utils
+  # checks of shipped files: the desktop entry, the AppStream metainfo, the manual page and the
+  # shell completions
+  desktop-file-utils appstream mandoc bash-completion fish zsh
 )
 # The icon set comes through npm. A machine whose Node.js already brings npm (a vendor build that
 # conflicts with Debian's npm package) keeps it.

@@ -7,6 +7,7 @@
 #include "kit/design/QuorProductMark.h"
 #include "ui/files/WakeHookExportPicker.h"
 #include "ui/files/WakeQtFileDialogHook.h"
+#include "ui/popover/MenuBarWakePopoverView.h"
 #include "ui/studio/MainWakeStudioView.h"
 #include "ui/window/WakeAppMenu.h"
 
@@ -53,6 +54,7 @@ TavigoDesktop::TavigoDesktop(WakeStudioViewModel& vm, QuorAppLogger& logger, Tav
                                         : WakeWindowActivation{});
     });
     connect(&vm_, &WakeStudioViewModel::languageChanged, menu_.get(), &QuorAppMenuController::refresh);
+    buildTray();
     openAtStart(setup.hasTrayHost ? setup.hasTrayHost() : QSystemTrayIcon::isSystemTrayAvailable());
 }
 
@@ -66,6 +68,19 @@ void TavigoDesktop::serve(TavigoAppDelegate& delegate) {
 
 void TavigoDesktop::showStudio(const WakeWindowActivation& activation) {
     window_->show(activation);
+}
+
+// "Open Studio" in the popover closes the popover first, so the window comes up in front of nothing.
+void TavigoDesktop::buildTray() {
+    const MenuBarWakeActions actions{.openStudio =
+                                         [this] {
+                                             tray_->closePopover();
+                                             showStudio();
+                                         },
+                                     .quit = [] { QCoreApplication::quit(); }};
+    tray_ = std::make_unique<MenuBarWakeController>(vm_, actions, [this, actions](QWidget* parent) {
+        return new MenuBarWakePopoverView(vm_, actions, parent);
+    });
 }
 
 void TavigoDesktop::openSettings() {

@@ -11,6 +11,7 @@
 #include "kit/design/QuorAppMenuController.h"
 #include "kit/design/QuorDesktopTitlebarSettings.h"
 #include "ui/files/WakeFileDialogHook.h"
+#include "ui/tray/MenuBarWakeController.h"
 #include "ui/window/WakeStudioWindowController.h"
 
 namespace tavigo {
@@ -24,10 +25,10 @@ struct TavigoDesktopSetup {
     QDBusConnection sessionBus{QDBusConnection::sessionBus()};
 };
 
-// The desktop app around the controller: the studio window with its menu bar and the desktop's file
-// dialogs. It opens the studio window at start unless the user chose to start in the tray, and
-// always when no tray host runs, since the app could not be reached otherwise; closing the window
-// never quits. Lives on the GUI thread of a QApplication, and must go before the controller does.
+// The desktop app around the controller: the tray item with its popover, the studio window with its
+// menu bar and the desktop's file dialogs. It opens the studio window at start unless the user chose to start
+// in the tray, and always when no tray host runs, since the app could not be reached otherwise; closing the
+// window never quits. Lives on the GUI thread of a QApplication, and must go before the controller does.
 class TavigoDesktop final : public QObject {
     Q_OBJECT
 
@@ -42,6 +43,7 @@ class TavigoDesktop final : public QObject {
 
     [[nodiscard]] WakeStudioWindowController& studioWindow() { return *window_; }
     [[nodiscard]] QuorAppMenuController& menu() { return *menu_; }
+    [[nodiscard]] MenuBarWakeController& tray() { return *tray_; }
 
     // The desktop's own file dialogs, for the screens and the history export.
     static WakeFileDialogHook& fileDialogs();
@@ -49,6 +51,7 @@ class TavigoDesktop final : public QObject {
     static std::unique_ptr<WakeExportLocationPicker> makeExportPicker();
 
   private:
+    void buildTray();
     void openAtStart(bool hasTrayHost);
     void openSettings();
 
@@ -58,6 +61,7 @@ class TavigoDesktop final : public QObject {
     QuorDesktopTitlebarSettings titlebarSettings_;
     std::unique_ptr<QuorAppMenuController> menu_;
     std::unique_ptr<WakeStudioWindowController> window_;
+    std::unique_ptr<MenuBarWakeController> tray_;
 };
 
 }  // namespace tavigo

@@ -10,6 +10,7 @@
 #include "kit/design/QuorTextLabel.h"
 #include "kit/design/QuorTypography.h"
 #include "ui/history/WakeHistoryView.h"
+#include "ui/inspector/WakeInspectorView.h"
 #include "ui/session/WakeDashboardView.h"
 #include "ui/settings/WakeSettingsView.h"
 #include "ui/studio/WakeStudioTabInfo.h"
@@ -47,20 +48,21 @@ MainWakeStudioView::MainWakeStudioView(WakeStudioViewModel& vm, WakeFileDialogHo
     showToast();
 }
 
-// The screen of each tab. A tab whose screen is still to come shows an empty area.
+// The screen of each tab.
 QWidget* MainWakeStudioView::buildScreen(WakeStudioTab tab) {
     switch (tab) {
         case WakeStudioTab::dashboard:
             return new WakeDashboardView(vm_, files_);
         case WakeStudioTab::triggers:
             return new WakeTriggersView(vm_);
+        case WakeStudioTab::inspector:
+            return new WakeInspectorView(vm_);
         case WakeStudioTab::history:
             return new WakeHistoryView(vm_);
         case WakeStudioTab::settings:
             return new WakeSettingsView(vm_);
-        default:
-            return new QWidget;
     }
+    return new WakeDashboardView(vm_, files_);
 }
 
 QWidget* MainWakeStudioView::buildPausedBanner() {

@@ -10,11 +10,12 @@ set(TAVIGO_APP_ID com.kelvane.tavigo)
 install(TARGETS tavigo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The app's data: the catalogs, the release history and the closed-display guard's text, for
-# reading and reviewing (the app itself uses the copies compiled into it for the last two).
+# reading and reviewing (the app itself uses the copies compiled into it for the last two). The
+# translators' glossaries stay in the source tree.
 install(FILES ${TAVIGO_RESOURCES}/release-log.jsonl DESTINATION ${CMAKE_INSTALL_DATADIR}/tavigo)
 install(PROGRAMS ${TAVIGO_RESOURCES}/clamshell-guard.sh DESTINATION ${CMAKE_INSTALL_DATADIR}/tavigo)
 install(DIRECTORY ${TAVIGO_RESOURCES}/Localizations DESTINATION ${CMAKE_INSTALL_DATADIR}/tavigo OPTIONAL
-        FILES_MATCHING PATTERN "*.json")
+        FILES_MATCHING PATTERN "*.json" PATTERN "glossaries" EXCLUDE)
 
 # Desktop integration.
 install(FILES ${TAVIGO_RESOURCES}/${TAVIGO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

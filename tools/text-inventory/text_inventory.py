@@ -31,12 +31,16 @@ NOT_PAIR_CALLS = {
     "objectProperty", "addQueryItem", "jsonChildPath", "iconButton", "actionButton",
     "QuorSegmentedControl", "screenSaverAt", "log", "jsonTypeError", "QDBusInterface",
     "asyncCall", "call", "setProperty", "QProcessEnvironment", "insert", "setValue",
+    # log lines (message, category) and the tables of stored case names
+    "debug", "info", "warning", "error", "critical", "caseNames", "slotNames",
 }
 
 # Sources whose strings are commands for other programs, never shown as they are.
 NOT_TEXT_FILES = {
     "src/platform/clamshell/ClamshellAuthorizationInstaller.cpp",
     "src/kit/localization/QuorLanguage.cpp",
+    # option and command names of the command line
+    "src/app/TavigoInvocation.cpp",
 }
 
 # Helpers that take a pair and add a run-time value to both sides before resolving it: the English
@@ -48,7 +52,8 @@ COMPOSING_CALLS = {
 
 # Neighbouring English-looking strings that the shape test cannot tell from a text pair.
 NOT_TEXTS = {
-    "INFO+",
+    # the helper that composes "<label><n>s" itself; its callers' labels are listed
+    "{0}{1}s",
 }
 
 TOKEN = re.compile(
@@ -234,17 +239,32 @@ def call_name(toks, start):
     return ""
 
 
+TURKISH_LETTERS = r"[çğıöşüÇĞİÖŞÜ]"
+
+
 def looks_like_a_name(text):
     """Identifiers, symbol names, paths, options and bus names: no space and not a capitalised word."""
-    if " " in text:
-        return False
-    if re.fullmatch(r"[A-Z][a-zà-ÿ]+[.:!?…]?", text) or re.fullmatch(r"[A-Z]{2,}[.:]?", text):
+    word = text.rstrip(".:!?…")
+    if " " in text or (word.isalpha() and word[0].isupper()):
         return False
     return bool(re.fullmatch(r"[\w.\-/:()\[\]+%=#@{}|<>$*]*", text))
 
 
-def is_text(text):
-    return bool(re.search(r"[A-Za-z]{2}", text)) and text not in NOT_TEXTS and not looks_like_a_name(text)
+def is_pair(english, turkish):
+    """Whether two neighbouring strings are an English text and its Turkish one. The Turkish side has
+    letters and is not shaped like a name; the English side is not Turkish, and is either not shaped
+    like a name or a plain lower-case word whose Turkish side is a word too ("none" / "yok")."""
+    letter = r"[^\W\d_]"
+    if english == turkish or english in NOT_TEXTS or not re.search(letter, turkish):
+        return False
+    if re.search(TURKISH_LETTERS, english) or (looks_like_a_name(turkish) and not turkish.isalpha()):
+        return False
+    if not looks_like_a_name(english) and re.search(letter, english):
+        return " " not in english or not (turkish.isascii() and turkish.isalpha() and turkish.islower())
+    if not re.search(letter, english):
+        return " " in turkish.strip() or bool(re.search(r"[^\x00-\x7f]", turkish))
+    return english.isalpha() and english.islower() and turkish.islower() and not looks_like_a_name(turkish) \
+        or english.isalpha() and english.islower() and turkish.isalpha() and turkish.islower()
 
 
 def pairs_in(path):
@@ -263,7 +283,7 @@ def pairs_in(path):
             english, turkish = compose(first), compose(second)
             if not english or not turkish or english[0] == turkish[0]:
                 continue
-            if not is_text(english[0]) or not is_text(turkish[0]):
+            if not is_pair(english[0], turkish[0]):
                 continue
             text, composed = english
             if name in COMPOSING_CALLS:

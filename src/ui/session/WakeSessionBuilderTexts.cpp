@@ -70,8 +70,9 @@ WakeBuilderInputTexts wakeBuilderInputTexts(QuorLanguage language) {
 }
 
 QString wakeSettleTimeoutText(double seconds, QuorLanguage language) {
-    return wakeText(u"Settle timeout: ", u"Değişim durma süresi: ", language) +
-           QString::number(std::lround(seconds)) + wakeText(u"s", u" sn", language);
+    const QString whole = QString::number(std::lround(seconds));
+    return quorText(QStringLiteral("Settle timeout: ") + whole + u's',
+                    QStringLiteral("Değişim durma süresi: ") + whole + QStringLiteral(" sn"), language);
 }
 
 }  // namespace tavigo

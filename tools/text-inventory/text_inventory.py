@@ -51,12 +51,6 @@ NOT_TEXTS = {
     "INFO+",
 }
 
-# Composed texts made outside any pair (the duration texts that every mode description and history
-# row shows); listed by hand since their English and Turkish sides are chosen by a flag.
-EXTRA_TEMPLATES = {
-    "{0}h {1}m": ("{0} sa {1} dk", "src/core/engine/WakeDurationText.cpp"),
-}
-
 TOKEN = re.compile(
     r"""
     (?P<comment>//[^\n]*|/\*.*?\*/)
@@ -285,9 +279,19 @@ def inventory():
             entry = found["templates" if composed else "strings"].setdefault(
                 english, {"tr": turkish, "where": []})
             entry["where"].append(where)
-    for english, (turkish, where) in EXTRA_TEMPLATES.items():
-        found["templates"].setdefault(english, {"tr": turkish, "where": [where]})
     return {kind: dict(sorted(entries.items())) for kind, entries in found.items()}
+
+
+def is_findable(template):
+    """Whether a catalog can ever match this template: lookups find templates by the first (or else
+    the last) two or three characters of their literal text, so a template needs a literal of at least
+    two characters at its start or at its end."""
+    literals = re.split(r"\{\d+\}", template)
+    return len(literals[0]) >= 2 or len(literals[-1]) >= 2
+
+
+def unfindable(data):
+    return [t for t in data["templates"] if not is_findable(t)]
 
 
 def render(data):
@@ -300,7 +304,11 @@ def main():
     action.add_argument("--write", action="store_true")
     action.add_argument("--check", action="store_true")
     args = parser.parse_args()
-    text = render(inventory())
+    data = inventory()
+    for template in unfindable(data):
+        print("no catalog can translate %r: give it a literal of two or more characters at its start or end"
+              % template, file=sys.stderr)
+    text = render(data)
     if args.write:
         INVENTORY.write_text(text, encoding="utf-8")
     elif args.check:
@@ -318,7 +326,7 @@ def main():
             return 1
     else:
         sys.stdout.write(text)
-    return 0
+    return 1 if unfindable(data) else 0
 
 
 if __name__ == "__main__":

@@ -46,8 +46,8 @@ NOT_TEXT_FILES = {
 # Helpers that take a pair and add a run-time value to both sides before resolving it: the English
 # text they resolve is this template around the pair's English side.
 COMPOSING_CALLS = {
-    "secondsText": "{text}{{0}}s",
-    "hourLabel": "{text}{{0}}",
+    "secondsText": ("{text}{{0}}s", "{text}{{0}} sn"),
+    "hourLabel": ("{text}{{0}}", "{text}{{0}}"),
 }
 
 # Neighbouring English-looking strings that the shape test cannot tell from a text pair.
@@ -286,9 +286,11 @@ def pairs_in(path):
             if not is_pair(english[0], turkish[0]):
                 continue
             text, composed = english
+            translation = turkish[0]
             if name in COMPOSING_CALLS:
-                text, composed = COMPOSING_CALLS[name].format(text=text), True
-            yield text, composed, turkish[0], "%s:%d" % (relative, first[0][2])
+                english_form, turkish_form = COMPOSING_CALLS[name]
+                text, translation, composed = english_form.format(text=text), turkish_form.format(text=translation), True
+            yield text, composed, translation, "%s:%d" % (relative, first[0][2])
 
 
 def inventory():

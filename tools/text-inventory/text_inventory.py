@@ -245,7 +245,7 @@ TURKISH_LETTERS = r"[çğıöşüÇĞİÖŞÜ]"
 def looks_like_a_name(text):
     """Identifiers, symbol names, paths, options and bus names: no space and not a capitalised word."""
     word = text.rstrip(".:!?…")
-    if " " in text or (word.isalpha() and word[0].isupper()):
+    if " " in text or (re.fullmatch(r"[^\W\d_]+(-[^\W\d_]+)*", word) and word[0].isupper()):
         return False
     return bool(re.fullmatch(r"[\w.\-/:()\[\]+%=#@{}|<>$*]*", text))
 

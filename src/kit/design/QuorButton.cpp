@@ -52,11 +52,15 @@ int QuorButton::symbolSize() const {
 }
 
 QSize QuorButton::sizeHint() const {
+    return sizeHintWith(text());
+}
+
+QSize QuorButton::sizeHintWith(const QString& text) const {
     const QuorButtonLook current = look();
     const QFontMetricsF metrics(font());
-    double width = metrics.horizontalAdvance(text());
+    double width = metrics.horizontalAdvance(text);
     if (!symbol_.isEmpty()) {
-        width += symbolSize() + (text().isEmpty() ? 0 : symbolSpacing);
+        width += symbolSize() + (text.isEmpty() ? 0 : symbolSpacing);
     }
     const double height = std::max<double>(metrics.height(), symbol_.isEmpty() ? 0 : symbolSize());
     return QSizeF(width + 2 * current.horizontalPadding, height + 2 * current.verticalPadding).toSize();

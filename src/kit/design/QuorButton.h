@@ -25,6 +25,8 @@ class QuorButton : public QAbstractButton {
     [[nodiscard]] QuorButtonLook look() const;
 
     [[nodiscard]] QSize sizeHint() const override;
+    // The size hint the button would have with `text` instead of its own (empty: the symbol alone).
+    [[nodiscard]] QSize sizeHintWith(const QString& text) const;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
   protected:

@@ -356,6 +356,8 @@ void WakeInspectorView::render() {
     assertionsExplanation_->setText(state_.assertionsExplanation);
     filter_->setPlaceholderText(state_.filterPlaceholder);
     refresh_->setText(state_.refreshButton);
+    // The empty-list texts follow the language even when the lists stay as they are.
+    assertionsEmptyText_->setText(state_.assertionsEmpty);
     if (assertionsChanged) {
         renderAssertions();
     }
@@ -365,6 +367,7 @@ void WakeInspectorView::render() {
     diskSwitch_->setCheckedImmediately(state_.isDiskKeepAliveOn);
     diskInterval_->setText(state_.diskIntervalText);
     showSeconds(diskSlider_, state_.diskIntervalSeconds, diskIntervalStep);
+    volumesEmpty_->setText(state_.volumesEmpty);
     if (volumesChanged) {
         renderVolumes();
     }
@@ -397,7 +400,6 @@ void WakeInspectorView::renderAssertions() {
     }
     assertionRows_->parentWidget()->setVisible(!state_.assertions.empty());
     assertionsEmpty_->setVisible(state_.assertions.empty());
-    assertionsEmptyText_->setText(state_.assertionsEmpty);
 }
 
 void WakeInspectorView::renderVolumes() {
@@ -411,7 +413,6 @@ void WakeInspectorView::renderVolumes() {
     }
     volumeRows_->parentWidget()->setVisible(!state_.volumes.empty());
     volumesEmpty_->setVisible(state_.volumes.empty());
-    volumesEmpty_->setText(state_.volumesEmpty);
 }
 
 void WakeInspectorView::renderClosedDisplay() {

@@ -84,7 +84,7 @@ QString hint(const WakeStudioViewModel& vm) {
 QStringList presetTitles(const WakeStudioViewModel& vm) {
     QStringList titles;
     for (const QuickDurationPreset& preset : vm.quickPresets()) {
-        titles << (vm.language() == QuorLanguage::tr ? preset.titleTR : preset.titleEN);
+        titles << quorText(preset.titleEN, preset.titleTR, vm.language());
     }
     return titles;
 }

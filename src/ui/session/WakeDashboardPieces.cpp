@@ -40,7 +40,7 @@ QLabel* wakeCapsule(const QString& text, const QFont& font, const QColor& textCo
     return capsule;
 }
 
-void wakeReplaceWidgets(QBoxLayout& layout, const std::vector<QWidget*>& widgets) {
+void wakeReplaceWidgets(QLayout& layout, const std::vector<QWidget*>& widgets) {
     while (QLayoutItem* item = layout.takeAt(0)) {
         if (QWidget* old = item->widget()) {
             old->hide();
@@ -51,7 +51,9 @@ void wakeReplaceWidgets(QBoxLayout& layout, const std::vector<QWidget*>& widgets
     for (QWidget* widget : widgets) {
         layout.addWidget(widget);
     }
-    layout.addStretch();
+    if (auto* row = qobject_cast<QBoxLayout*>(&layout)) {
+        row->addStretch();
+    }
 }
 
 }  // namespace tavigo

@@ -21,7 +21,7 @@ QLabel* wakeCapsule(const QString& text, const QFont& font, const QColor& textCo
                     const QColor& stroke);
 
 // Removes the layout's widgets (deleted once control returns to the event loop, so a button may
-// replace itself from its own click) and lays out `widgets` in their place, then a stretch.
-void wakeReplaceWidgets(QBoxLayout& layout, const std::vector<QWidget*>& widgets);
+// replace itself from its own click) and lays out `widgets` in their place, then a stretch in a row.
+void wakeReplaceWidgets(QLayout& layout, const std::vector<QWidget*>& widgets);
 
 }  // namespace tavigo

@@ -8,6 +8,7 @@
 #include "kit/design/QuorTextLabel.h"
 #include "kit/design/QuorTypography.h"
 #include "ui/session/WakeDashboardPieces.h"
+#include "ui/triggers/WrappingFlowLayout.h"
 
 namespace tavigo {
 namespace {
@@ -96,11 +97,14 @@ QLayout* WakeHeroCard::buildQuickStartRow() {
     const QuorGlassTokens& tokens = quorGlassTokens();
     quickStartTitle_ = quorTextLabel(QString(), quorFont(12, QFont::Medium), tokens.textSecondary);
     quickStartTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    presets_ = bareRow(6);
+    // The presets take a second line where their titles are too long for one.
+    auto* presets = new QWidget;
+    presets_ = new WrappingFlowLayout(6, 6, presets);
+    presets_->setContentsMargins(0, 0, 0, 0);
     auto* row = bareRow(6);
     row->addWidget(new QuorSymbolView(QStringLiteral("bolt.horizontal.fill"), tokens.textSecondary, 13));
     row->addWidget(quickStartTitle_);
-    row->addLayout(presets_, 1);
+    row->addWidget(presets, 1);
     return row;
 }
 

@@ -13,6 +13,8 @@ namespace tavigo {
 // The Session tab's first card: the status ring, whether and how the machine is kept awake, the
 // assertion badges, the main and secondary buttons and the quick presets. Its buttons call the
 // controller; the card changes only through `show` and `showClock`.
+class WrappingFlowLayout;
+
 class WakeHeroCard : public QuorGlassCard {
     Q_OBJECT
 
@@ -51,7 +53,7 @@ class WakeHeroCard : public QuorGlassCard {
     QuorButton* mainButton_{};
     QHBoxLayout* secondary_{};
     QLabel* quickStartTitle_{};
-    QHBoxLayout* presets_{};
+    WrappingFlowLayout* presets_{};
 };
 
 }  // namespace tavigo

@@ -27,6 +27,8 @@ WakePolicyCard::WakePolicyCard(WakeStudioViewModel& vm, QWidget* parent)
       vm_(vm),
       title_(quorTextLabel(QString(), quorFont(14, QFont::DemiBold), quorGlassTokens().textPrimary)) {
     setFixedWidth(width);
+    // The card's width is fixed, so a long title in some languages takes a second line.
+    title_->setWordWrap(true);
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
     heading->addWidget(new QuorSymbolView(QStringLiteral("shield.lefthalf.filled"),

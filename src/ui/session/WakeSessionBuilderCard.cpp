@@ -8,6 +8,7 @@
 #include "kit/design/QuorTextLabel.h"
 #include "kit/design/QuorTypography.h"
 #include "ui/session/WakeDashboardPieces.h"
+#include "ui/triggers/WrappingFlowLayout.h"
 
 namespace tavigo {
 namespace {
@@ -67,11 +68,11 @@ QWidget* WakeSessionBuilderCard::buildContent() {
     return content;
 }
 
+// The mode pills take a second line where their titles are too long for one.
 QWidget* WakeSessionBuilderCard::buildPills() {
     auto* pills = new QWidget;
-    auto* row = new QHBoxLayout(pills);
+    auto* row = new WrappingFlowLayout(6, 6, pills);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
     for (const CustomModeSelection mode : customModeSelections) {
         const WakeBuilderModeTexts texts = wakeBuilderModeTexts(mode, vm_.language());
         auto* pill = new QuorButton(QuorButtonKind::glass, texts.pill);
@@ -80,7 +81,6 @@ QWidget* WakeSessionBuilderCard::buildPills() {
         pills_[slot(mode)] = pill;
         row->addWidget(pill);
     }
-    row->addStretch();
     return pills;
 }
 

@@ -27,7 +27,8 @@ class Texts {
 std::vector<WakeSettingsThemeChoice> themeChoices(const WakeStudioViewModel& vm) {
     std::vector<WakeSettingsThemeChoice> choices;
     for (const MenuBarIconTheme theme : allCases<MenuBarIconTheme>()) {
-        choices.push_back({theme, activeSymbol(theme), displayName(theme, vm.language() == QuorLanguage::tr),
+        choices.push_back({theme, activeSymbol(theme),
+                           quorText(displayName(theme, false), displayName(theme, true), vm.language()),
                            theme == vm.settings().menuBarIconTheme});
     }
     return choices;

@@ -16,9 +16,9 @@ namespace {
 constexpr QuorProductPalette studioPalette = QuorProductPalette::deepAmber;
 
 void showButton(QuorButton& button, const WakeStudioHeaderButtonUIState& state) {
-    button.setText(state.title);
     button.setSymbol(state.symbol);
     button.setToolTip(state.help);
+    button.setAccessibleName(state.title);
 }
 
 }  // namespace
@@ -26,6 +26,9 @@ void showButton(QuorButton& button, const WakeStudioHeaderButtonUIState& state) 
 WakeStudioHeaderRow::WakeStudioHeaderRow(WakeStudioViewModel& vm, QWidget* parent)
     : QWidget(parent), vm_(vm) {
     auto* row = new QHBoxLayout(this);
+    // The row's narrowest width is that of its buttons without titles (minimumSizeHint), not the
+    // sum of their titled widths.
+    row->setSizeConstraint(QLayout::SetNoConstraint);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(buildBrand());
@@ -68,18 +71,97 @@ QuorButton* WakeStudioHeaderRow::tabButton(WakeStudioTab tab) const {
 }
 
 void WakeStudioHeaderRow::show(const WakeStudioShellUIState& state) {
+    shown_ = state;
     subtitleLabel_->setText(state.subtitle);
     if (badgeLanguage_ != state.language) {
         replaceVersionBadge(state.language);
     }
     for (const WakeStudioTabButtonUIState& tab : state.tabs) {
         QuorButton* button = tabButton(tab.tab);
-        button->setText(tab.title);
         button->setSymbol(tab.symbol);
         button->setActive(tab.isSelected);
+        button->setAccessibleName(tab.title);
     }
     showButton(*sleepDisplayButton_, state.sleepDisplay);
     showButton(*keepAwakeButton_, state.keepAwake);
+    showTitles();
+}
+
+QSize WakeStudioHeaderRow::minimumSizeHint() const {
+    return {widthAt(titleLevels - 1), layout()->minimumSize().height()};
+}
+
+void WakeStudioHeaderRow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showTitles();
+}
+
+// A new text in the row's pieces (the subtitle, a title in another language) reaches their size
+// hints only once their layouts have run, which this request follows.
+bool WakeStudioHeaderRow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        showTitles();
+    }
+    return handled;
+}
+
+std::vector<QuorButton*> WakeStudioHeaderRow::titledButtons() const {
+    std::vector<QuorButton*> buttons(tabButtons_.begin(), tabButtons_.end());
+    buttons.push_back(sleepDisplayButton_);
+    buttons.push_back(keepAwakeButton_);
+    return buttons;
+}
+
+// The title `button` shows when `level` groups have given theirs up: "Sleep Display" goes at level
+// 1, the tabs not selected at 2, the selected tab at 3, the keep-awake button at 4.
+QString WakeStudioHeaderRow::titleAt(int level, const QuorButton& button) const {
+    int lastLevelWithTitle = 0;
+    if (&button == sleepDisplayButton_) {
+        lastLevelWithTitle = 0;
+    } else if (&button == keepAwakeButton_) {
+        lastLevelWithTitle = 3;
+    } else {
+        lastLevelWithTitle = button.isActive() ? 2 : 1;
+    }
+    return level > lastLevelWithTitle ? QString() : button.accessibleName();
+}
+
+// The row's width with the titles of `level`, summed from the widths its pieces ask for now (the
+// layout's own hint may still hold the widths from before a change of language).
+int WakeStudioHeaderRow::widthAt(int level) const {
+    const auto* row = static_cast<const QBoxLayout*>(layout());
+    int width = 0;
+    int pieces = 0;
+    for (int index = 0; index < row->count(); ++index) {
+        QLayoutItem* item = row->itemAt(index);
+        if (const auto* button = qobject_cast<const QuorButton*>(item->widget())) {
+            width += button->sizeHintWith(titleAt(level, *button)).width();
+        } else {
+            width += item->widget() != nullptr ? item->widget()->sizeHint().width() : item->sizeHint().width();
+        }
+        pieces += item->isEmpty() ? 0 : 1;
+    }
+    return width + row->spacing() * std::max(0, pieces - 1);
+}
+
+// Gives each button its title, or none, for the first level at which the row fits its width.
+void WakeStudioHeaderRow::showTitles() {
+    if (!shown_) {
+        return;
+    }
+    int level = 0;
+    while (level < titleLevels - 1 && widthAt(level) > width()) {
+        ++level;
+    }
+    for (QuorButton* button : titledButtons()) {
+        button->setText(titleAt(level, *button));
+    }
+    // A tab without its title names itself in its tooltip; the quick actions' tooltips say already
+    // what they do.
+    for (QuorButton* tab : tabButtons_) {
+        tab->setToolTip(tab->text().isEmpty() ? tab->accessibleName() : QString());
+    }
 }
 
 // The badge's tooltip and sheet are in the language it was made with, so a language change makes

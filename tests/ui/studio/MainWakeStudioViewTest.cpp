@@ -32,7 +32,7 @@ TEST(MainWakeStudioViewTest, SwitchingTheLanguageRedrawsEveryHeaderTextAtOnce) {
 
     EXPECT_EQ(tabTitles(row), (QStringList{"Oturum", "Tetikleyiciler", "İnceleyici", "Geçmiş", "Ayarlar"}));
     EXPECT_EQ(row.subtitleLabel()->text(), "Akıllı Uyku Engelleyici");
-    EXPECT_EQ(row.sleepDisplayButton()->text(), "Ekranı Uyut");
+    EXPECT_EQ(row.sleepDisplayButton()->accessibleName(), "Ekranı Uyut");
     EXPECT_EQ(row.sleepDisplayButton()->toolTip(),
               "Ekranı hemen kapat, sistem uyanık kalsın (Ctrl+Alt+Shift+D)");
     EXPECT_EQ(row.keepAwakeButton()->text(), "Uyanık Tut");
@@ -40,6 +40,31 @@ TEST(MainWakeStudioViewTest, SwitchingTheLanguageRedrawsEveryHeaderTextAtOnce) {
     EXPECT_EQ(studio.header->windowButton(QuorWindowButton::close)->accessibleName(), "Pencereyi Kapat");
     EXPECT_TRUE(row.versionBadge()->toolTip().startsWith("Sürüm "))
         << row.versionBadge()->toolTip().toStdString();
+}
+
+TEST(MainWakeStudioViewTest, ANarrowWindowTakesTitlesFromTheLeastNeededButtonsFirst) {
+    StudioRig studio;
+    WakeStudioHeaderRow& row = studio.row();
+    studio.window.resize(1400, 680);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row.sleepDisplayButton()->text(), "Sleep Display");
+    EXPECT_EQ(tabTitles(row), (QStringList{"Session", "Triggers", "Inspector", "History", "Settings"}));
+
+    studio.window.resize(1080, 680);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row.sleepDisplayButton()->text(), "");
+    EXPECT_EQ(row.sleepDisplayButton()->accessibleName(), "Sleep Display");
+    EXPECT_EQ(row.keepAwakeButton()->text(), "Keep Awake");
+    EXPECT_EQ(tabTitles(row), (QStringList{"Session", "Triggers", "Inspector", "History", "Settings"}));
+
+    studio.vm().setLanguage(QuorLanguage::hi);
+    for (int turn = 0; turn < 4; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(row.tabButton(WakeStudioTab::history)->text(), "");
+    EXPECT_EQ(row.tabButton(WakeStudioTab::history)->toolTip(), row.tabButton(WakeStudioTab::history)->accessibleName());
+    EXPECT_FALSE(row.tabButton(WakeStudioTab::dashboard)->text().isEmpty());
+    EXPECT_LE(studio.window.minimumSizeHint().width(), 1080);
 }
 
 TEST(MainWakeStudioViewTest, ARightToLeftLanguageMirrorsTheHeaderAndTheScreens) {

@@ -223,6 +223,24 @@ TEST(WakeStudioAutomationLoopTest, ASnoozedRuleWaitsForTheEndOfItsSnooze) {
     EXPECT_TRUE(vm.activeSession());
 }
 
+TEST(WakeStudioAutomationLoopTest, EditingASnoozedRuleClearsOnlyItsSnooze) {
+    ControllerRig rig;
+    WakeTriggerRule desk = onChargerRule("Desk", 2);
+    const WakeTriggerRule dock = onChargerRule("Dock", 1);
+    auto& vm =
+        makeWithRules(rig, {desk, dock}, [](WakeSettings& s) { s.manualStopTriggerSnoozeMinutes = 30; });
+    vm.stopSession(WakeEndReason::manualStop);
+    vm.evaluateTriggersNow(vm.now());
+    vm.stopSession(WakeEndReason::manualStop);
+    ASSERT_EQ(vm.snoozedTriggerUntil().keys().size(), 2) << "both rules stopped by hand";
+
+    desk.name = QStringLiteral("Desk at home");
+    vm.updateTrigger(desk);
+    EXPECT_EQ(vm.snoozedTriggerUntil().keys(), QList{dock.id});
+    ASSERT_TRUE(vm.activeSession()) << "the edited rule is evaluated at once";
+    EXPECT_EQ(vm.activeSession()->origin, Origin::trigger(desk.id, desk.name));
+}
+
 TEST(WakeStudioAutomationLoopTest, LockingPausesTheSessionWithoutMovingItsEnd) {
     ControllerRig rig;
     rig.writeSettings([](WakeSettings& s) { s.pauseSessionWhenScreenLocked = true; });

@@ -2,10 +2,13 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
 
 #include "UiRig.h"
 #include "app/TavigoDesktop.h"
 #include "core/url/WakeURLCommand.h"
+#include "kit/design/QuorButton.h"
 
 namespace tavigo::testing {
 namespace {
@@ -27,6 +30,14 @@ struct DesktopRig {
     [[nodiscard]] bool isStudioShown() const {
         const WakeStudioWindow* window = desktop->studioWindow().window();
         return window != nullptr && window->isVisible();
+    }
+
+    // Opens the popover and clicks its footer button of that object name.
+    void clickInPopover(const QString& button) {
+        desktop->tray().showPopover();
+        auto* target = desktop->tray().popoverWindow()->findChild<QuorButton*>(button);
+        ASSERT_NE(target, nullptr) << button.toStdString();
+        QTest::mouseClick(target, Qt::LeftButton);
     }
 
     [[nodiscard]] QStringList warnings() const {
@@ -72,6 +83,57 @@ TEST(TavigoDesktopTest, AStudioRequestShowsTheWindowAndTheSettingsItemOpensItOnT
     application->actions().at(0)->trigger();
     EXPECT_TRUE(rig.isStudioShown());
     EXPECT_EQ(rig.ui.vm().selectedTab(), WakeStudioTab::settings);
+}
+
+// Notes whether the popover was still open when the studio window was shown.
+class StudioShowWatcher : public QObject {
+  public:
+    explicit StudioShowWatcher(MenuBarWakeController& tray) : tray_(tray) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<WakeStudioWindow*>(watched) != nullptr) {
+            popoverOpenAtShows << tray_.isPopoverShown();
+        }
+        return false;
+    }
+
+    QList<bool> popoverOpenAtShows;
+
+  private:
+    MenuBarWakeController& tray_;
+};
+
+TEST(TavigoDesktopTest, OpenStudioInThePopoverClosesThePopoverBeforeTheStudioShows) {
+    DesktopRig rig(true);
+    ASSERT_FALSE(rig.isStudioShown());
+    const StudioShowWatcher watcher(rig.desktop->tray());
+    rig.clickInPopover(QStringLiteral("openStudioButton"));
+    EXPECT_TRUE(rig.isStudioShown());
+    EXPECT_FALSE(rig.desktop->tray().isPopoverShown());
+    EXPECT_EQ(watcher.popoverOpenAtShows, QList<bool>{false});
+}
+
+TEST(TavigoDesktopTest, QuitInThePopoverEndsTheSessionThroughTheControllersTermination) {
+    DesktopRig rig(true);
+    rig.ui.vm().startSession(WakeSessionMode::indefinitely(), std::nullopt, WakeSessionOrigin::manual());
+    rig.ui.controller.advance(30);
+    // The click comes from inside the running event loop, as a person's would. The guard only ends a
+    // loop that the click failed to end, so that the test fails instead of hanging.
+    QTimer click;
+    click.setSingleShot(true);
+    QObject::connect(&click, &QTimer::timeout, [&rig] { rig.clickInPopover(QStringLiteral("quitButton")); });
+    click.start(0);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(20'000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+
+    EXPECT_EQ(rig.ui.controller.guard->synchronousStops,
+              std::vector{ClamshellDeactivationReason::parentExited});
+    EXPECT_EQ(rig.ui.controller.power->releaseAllCount, 1);
+    ASSERT_EQ(rig.ui.controller.storedState().history.size(), 1u);
+    EXPECT_EQ(rig.ui.controller.storedState().history.front().endReason, WakeEndReason::appTerminating);
 }
 
 }  // namespace

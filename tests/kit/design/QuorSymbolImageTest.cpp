@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <map>
 
+#include "SourceStringLiterals.h"
 #include "WidgetApplication.h"
 #include "core/model/MenuBarIconTheme.h"
 #include "kit/design/QuorColor.h"
@@ -11,83 +17,56 @@
 namespace tavigo {
 namespace {
 
-// Every symbol name the tray, the popover and the studio's screens draw.
-const char* const screenSymbols[] = {
-    "app.badge.checkmark",
-    "app.dashed",
-    "app.fill",
-    "arrow.clockwise",
-    "arrow.down.circle.fill",
-    "arrow.up.arrow.down",
-    "battery.50percent",
-    "battery.75percent",
-    "bolt.badge.automatic.fill",
-    "bolt.batteryblock.fill",
-    "bolt.circle",
-    "bolt.circle.fill",
-    "bolt.fill",
-    "bolt.horizontal",
-    "bolt.horizontal.fill",
-    "bolt.slash",
-    "calendar",
-    "calendar.badge.clock",
-    "chart.bar.fill",
-    "checkmark.circle.fill",
-    "checkmark.seal.fill",
-    "circle",
-    "clock",
-    "clock.arrow.circlepath",
-    "command",
-    "cpu",
-    "cup.and.saucer",
-    "cup.and.saucer.fill",
-    "cursorarrow.motionlines",
-    "display",
-    "display.2",
-    "doc.badge.clock",
-    "doc.text.magnifyingglass",
-    "exclamationmark.triangle.fill",
-    "externaldrive.badge.timemachine",
-    "externaldrive.fill",
-    "eye.fill",
-    "eye.slash",
-    "flame",
-    "flame.fill",
-    "hourglass",
-    "infinity",
-    "key.fill",
-    "keyboard",
-    "laptopcomputer",
-    "laptopcomputer.and.arrow.down",
-    "lock.fill",
-    "lock.open.fill",
-    "macwindow",
-    "menubar.rectangle",
-    "moon.fill",
-    "moon.stars",
-    "moon.stars.fill",
-    "moon.zzz",
-    "moon.zzz.fill",
-    "pencil",
-    "plus",
-    "power",
-    "powerplug.fill",
-    "shield.checkered",
-    "shield.lefthalf.filled",
-    "slider.horizontal.3",
-    "slider.vertical.3",
-    "speaker.slash",
-    "speaker.wave.2.fill",
-    "stop.fill",
-    "sun.max.fill",
-    "thermometer.medium",
-    "timer",
-    "trash",
-    "trophy.fill",
-    "waveform.path.ecg",
-    "wifi",
-    "xmark.circle.fill",
-};
+// The sources that name symbols: the screens, the design kit and the tray themes.
+QStringList symbolSourceFiles() {
+    QStringList files;
+    for (const char* folder : {"/src/ui", "/src/kit/design"}) {
+        QDirIterator it(QStringLiteral(TAVIGO_SOURCE_DIR) + QLatin1String(folder), {"*.cpp", "*.h"},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            files << it.next();
+        }
+    }
+    files << QStringLiteral(TAVIGO_SOURCE_DIR "/src/core/model/MenuBarIconTheme.cpp");
+    return files;
+}
+
+// Lower-case words those sources quote for something else: widget properties, window buttons, file
+// suffixes, cache keys, a settings schema, duration choices and a unit.
+const QStringList notSymbols =
+    QStringLiteral(
+        "15m 1h 2h 30m 4h close csv headline hint json maximize minimize none "
+        "org.gnome.desktop.wm.preferences origin quor.symbol quor.tray s status subtitle wayland")
+        .split(u' ');
+
+// Every quoted name of a symbol's shape in the sources, and the file that first quotes it.
+std::map<QString, QString> quotedSymbolShapedNames() {
+    static const QRegularExpression shape(QStringLiteral("^[a-z0-9]+(\\.[a-z0-9]+)*$"));
+    std::map<QString, QString> names;
+    for (const QString& path : symbolSourceFiles()) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        for (const QString& literal : testing::stringLiteralsOf(QString::fromUtf8(file.readAll()))) {
+            if (shape.match(literal).hasMatch()) {
+                names.try_emplace(literal, path.mid(QStringLiteral(TAVIGO_SOURCE_DIR).size() + 1));
+            }
+        }
+    }
+    return names;
+}
+
+// The symbol names mapped to icons in resources/icons/symbols.txt.
+QStringList mappedSymbols() {
+    QFile file(QStringLiteral(TAVIGO_SOURCE_DIR "/resources/icons/symbols.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList symbols;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.startsWith(u'#') && !line.trimmed().isEmpty()) {
+            symbols << line.section(u' ', 0, 0);
+        }
+    }
+    return symbols;
+}
 
 // How many pixels are painted, and whether every painted pixel has the wanted colour (within the
 // rounding of the faintest edge pixels' premultiplied values).
@@ -120,11 +99,19 @@ class QuorSymbolImageTest : public ::testing::Test {
     void SetUp() override { testing::widgetApplication(); }
 };
 
-TEST_F(QuorSymbolImageTest, EveryScreenSymbolDrawsInTheWantedColour) {
+TEST_F(QuorSymbolImageTest, EverySymbolTheSourcesNameDrawsInTheWantedColour) {
     const QColor amber = quorColor(0xFFA95C);
-    for (const char* symbol : screenSymbols) {
-        SCOPED_TRACE(symbol);
-        const QPixmap pixmap = quorSymbolPixmap(QString::fromLatin1(symbol), 16, amber, 1.0);
+    const std::map<QString, QString> names = quotedSymbolShapedNames();
+    ASSERT_GT(names.size(), notSymbols.size());
+    for (const auto& [name, path] : names) {
+        SCOPED_TRACE((name + QStringLiteral(" in ") + path).toStdString());
+        if (notSymbols.contains(name)) {
+            continue;
+        }
+        // A new name is either given an icon in resources/icons/symbols.txt or, when it names no
+        // symbol, listed in notSymbols.
+        ASSERT_TRUE(quorHasSymbol(name));
+        const QPixmap pixmap = quorSymbolPixmap(name, 16, amber, 1.0);
         ASSERT_FALSE(pixmap.isNull());
         EXPECT_EQ(pixmap.size(), QSize(16, 16));
         const Coverage coverage = coverageOf(pixmap, amber);
@@ -132,6 +119,24 @@ TEST_F(QuorSymbolImageTest, EveryScreenSymbolDrawsInTheWantedColour) {
         EXPECT_LT(coverage.painted, 16 * 16);
         EXPECT_TRUE(coverage.allInColor);
     }
+    for (const QString& word : notSymbols) {
+        EXPECT_TRUE(names.contains(word)) << word.toStdString() << " is quoted nowhere any more";
+        EXPECT_FALSE(quorHasSymbol(word)) << word.toStdString();
+    }
+}
+
+TEST_F(QuorSymbolImageTest, EveryMappedIconIsNamedByTheSources) {
+    const std::map<QString, QString> names = quotedSymbolShapedNames();
+    for (const QString& symbol : mappedSymbols()) {
+        EXPECT_TRUE(names.contains(symbol)) << symbol.toStdString() << " is mapped but never drawn";
+    }
+}
+
+TEST_F(QuorSymbolImageTest, LiteralsInCommentsAndCharactersAreNotUses) {
+    const QString source = QStringLiteral(
+        "// \"bolt.fill\"\n"
+        "/* \"flame\" */ f('\"', \"a\\\"b\", R\"x(\"raw\")x\", \"clock\"); // \"trash\"\n\"end\"");
+    EXPECT_EQ(testing::stringLiteralsOf(source), QStringList({"a\\\"b", "clock", "end"}));
 }
 
 TEST_F(QuorSymbolImageTest, EveryTrayThemeSymbolHasAnIcon) {

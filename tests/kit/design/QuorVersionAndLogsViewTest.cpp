@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "WidgetApplication.h"
+#include "WidgetTexts.h"
 #include "kit/design/QuorButton.h"
 #include "kit/design/QuorLogEntryRow.h"
+#include "kit/design/QuorSegmentedControl.h"
+#include "kit/design/QuorVersionAndLogsSheet.h"
 #include "kit/design/QuorVersionAndLogsView.h"
 #include "kit/design/QuorVersionBadgeButton.h"
 
@@ -17,6 +22,21 @@ namespace tavigo {
 namespace {
 
 const QuorAppVersion version{QStringLiteral("2.3.4"), QStringLiteral("567")};
+
+// Stands in for the desktop's file manager: the URLs the app asked it to open.
+class FileUrlCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    FileUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FileUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    FileUrlCatcher(const FileUrlCatcher&) = delete;
+    FileUrlCatcher& operator=(const FileUrlCatcher&) = delete;
+
+    Q_INVOKABLE void open(const QUrl& url) { opened << url; }
+
+    QList<QUrl> opened;
+};
 
 class QuorVersionAndLogsViewTest : public ::testing::Test {
   protected:
@@ -164,6 +184,81 @@ TEST_F(QuorVersionAndLogsViewTest, BadgeOpensAModalSheetThatEscapeCloses) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !badge->isPresented(); }, 5000));
 }
 
+TEST_F(QuorVersionAndLogsViewTest, FolderOpensTheLogFolderInTheFileManager) {
+    const FileUrlCatcher fileManager;
+    auto view = shownView(QStringLiteral("Tavigo"));
+    QDir(folder_.path()).removeRecursively();
+    click(*view, QStringLiteral("folderButton"));
+    EXPECT_EQ(fileManager.opened, QList{QUrl::fromLocalFile(folder_.path())});
+    EXPECT_TRUE(QDir(folder_.path()).exists()) << "the folder is made before it is shown";
+}
+
+TEST_F(QuorVersionAndLogsViewTest, TheSheetsVisibleTextsInEnglishAndTurkish) {
+    // A fixed state: no release records for this app, and one warning with a fixed time.
+    QFile log(logger_.currentLogFile());
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write(R"({"id":"A","timestamp":"2026-03-01T08:15:30.250Z","level":"warn","category":"power",)"
+              R"("message":"Charger unplugged","version":"2.3.4","build":"567"})"
+              "\n");
+    log.close();
+    // The texts beside the visible ones: the window title, the level filter's segments (drawn by the
+    // control itself), the refresh button's tooltip, the close button's name and Copy's answer.
+    struct Case {
+        QuorLanguage language;
+        QString title;
+        QStringList texts;
+        QStringList levels;
+        QString refresh;
+        QString close;
+        QString copied;
+    };
+    const Case cases[] = {
+        {QuorLanguage::en,
+         "Version & Logs",
+         {"Version & Logs",
+          "Application version details, full release changelog from initial release to latest, and runtime "
+          "logs.",
+          "Version & Release Info", "Version", "v2.3.4", "Build", "#567", "tavigo.log",
+          "Release History (CHANGELOG)", "No release log records found for this build.",
+          "Rotating Runtime Logs", "Copy", "Folder", "Clear", "08:15:30", "WARN", "[power]",
+          "Charger unplugged"},
+         {"All", "INFO+", "WARN+", "ERROR"},
+         "Refresh logs",
+         "Close",
+         "Copied"},
+        {QuorLanguage::tr,
+         "Sürüm & Loglar",
+         {"Sürüm & Loglar",
+          "Uygulama sürüm bilgileri, ilk sürümden son sürüme kadar tüm değişiklik geçmişi ve çalışma "
+          "logları.",
+          "Sürüm Bilgileri", "Sürüm", "v2.3.4", "Build", "#567", "tavigo.log",
+          "Sürüm Geçmişi (Değişiklik Logu)", "Bu derleme için sürüm geçmişi kaydı bulunamadı.",
+          "Uygulama Çalışma Logları", "Kopyala", "Klasör", "Temizle", "08:15:30", "WARN", "[power]",
+          "Charger unplugged"},
+         {"Tümü", "INFO+", "WARN+", "ERROR"},
+         "Logları yenile",
+         "Kapat",
+         "Kopyalandı"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(quorLanguageCode(each.language).toStdString());
+        QWidget window;
+        auto* sheet =
+            new QuorVersionAndLogsSheet(QSize(720, 560), QStringLiteral("SomeOtherApp"), version, logger_,
+                                        QuorProductPalette::deepAmber, each.language, &window);
+        sheet->show();
+        // The lists filled while the sheet opened appear once their posted show events are delivered.
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(sheet->windowTitle(), each.title);
+        EXPECT_EQ(testing::visibleTexts(sheet), each.texts);
+        EXPECT_EQ(sheet->findChild<QuorSegmentedControl*>()->labels(), each.levels);
+        EXPECT_EQ(sheet->findChild<QuorButton*>(QStringLiteral("refreshButton"))->toolTip(), each.refresh);
+        EXPECT_EQ(sheet->findChild<QuorButton*>(QStringLiteral("closeButton"))->accessibleName(), each.close);
+        click(*sheet, QStringLiteral("copyButton"));
+        EXPECT_EQ(sheet->findChild<QuorButton*>(QStringLiteral("copyButton"))->text(), each.copied);
+    }
+}
+
 TEST_F(QuorVersionAndLogsViewTest, CloseButtonCallsOnClose) {
     int closes = 0;
     QuorVersionAndLogsView view(QStringLiteral("Tavigo"), version, logger_, QuorProductPalette::deepAmber,
@@ -175,3 +270,5 @@ TEST_F(QuorVersionAndLogsViewTest, CloseButtonCallsOnClose) {
 
 }  // namespace
 }  // namespace tavigo
+
+#include "QuorVersionAndLogsViewTest.moc"

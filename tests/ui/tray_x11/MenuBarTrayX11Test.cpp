@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
 
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <csignal>
 #include <memory>
 
 #include "../tray/TrayRig.h"
-#include "XvfbDisplay.h"
+#include "OpenboxDesktop.h"
 
 namespace tavigo::testing {
 namespace {
@@ -20,13 +18,11 @@ namespace {
 // first and outlive every test.
 class TrayDesktop : public ::testing::Environment {
   public:
-    static XvfbDisplay& display() { return *display_; }
+    static XvfbDisplay& display() { return desktop_->display(); }
 
     void SetUp() override {
-        display_ = std::make_unique<XvfbDisplay>();
-        ASSERT_TRUE(display_->isRunning()) << display_->failure().toStdString();
-        qputenv("DISPLAY", display_->name().toUtf8());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        desktop_ = std::make_unique<OpenboxDesktop>();
+        ASSERT_TRUE(desktop_->failure().isEmpty()) << desktop_->failure().toStdString();
         ASSERT_TRUE(folder_.isValid());
         QFile config(folder_.filePath(QStringLiteral("tint2rc")));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
@@ -39,34 +35,18 @@ class TrayDesktop : public ::testing::Environment {
             "systray_padding = 0 4 2\n"
             "systray_icon_size = 24\n");
         config.close();
-        start(windowManager_, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        start(panel_, QStringLiteral("tint2"), {QStringLiteral("-c"), config.fileName()});
+        ASSERT_TRUE(desktop_->start(QStringLiteral("tint2"), {QStringLiteral("-c"), config.fileName()}));
         // The first application object, so that Qt's X event dispatcher runs.
         widgetApplication();
         ASSERT_TRUE(runEventLoopUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); }))
             << "tint2's tray never came up";
     }
 
-    void TearDown() override {
-        for (QProcess* process : {&panel_, &windowManager_}) {
-            process->terminate();
-            process->waitForFinished(3000);
-        }
-        display_.reset();
-    }
+    void TearDown() override { desktop_.reset(); }
 
   private:
-    void start(QProcess& process, const QString& program, const QStringList& arguments) {
-        // Ended with the test process, even when it is killed.
-        process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        process.start(program, arguments);
-        ASSERT_TRUE(process.waitForStarted(5000)) << program.toStdString();
-    }
-
-    static inline std::unique_ptr<XvfbDisplay> display_;
+    static inline std::unique_ptr<OpenboxDesktop> desktop_;
     QTemporaryDir folder_;
-    QProcess windowManager_;
-    QProcess panel_;
 };
 
 const auto* const desktop = ::testing::AddGlobalTestEnvironment(new TrayDesktop);

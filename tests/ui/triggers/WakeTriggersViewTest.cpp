@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <set>
 
 #include "TriggersScreenRig.h"
 #include "kit/design/QuorSwitch.h"
+#include "ui/triggers/FlowConditionChips.h"
 
 namespace tavigo::testing {
 namespace {
@@ -31,6 +33,43 @@ TEST(WakeTriggersView, RecipeAddsItsRuleNamedInTheLanguageOfTheClickInPlaceOfThe
     ASSERT_EQ(screen.vm().triggers().size(), 2U);
     EXPECT_EQ(screen.vm().triggers()[1].name, QStringLiteral("Active Download / Upload"));
     EXPECT_NE(screen.vm().triggers()[0].id, screen.vm().triggers()[1].id);
+}
+
+// The number of rows the card's condition chips take, after checking that each lies inside the chips'
+// area and that the area is as tall as its rows need.
+int chipRows(TriggerRuleCard& card) {
+    auto* area = card.findChild<FlowConditionChips*>();
+    EXPECT_EQ(area->height(), area->heightForWidth(area->width()));
+    std::set<int> tops;
+    for (const QWidget* chip : area->findChildren<QWidget*>(QStringLiteral("conditionChip"))) {
+        EXPECT_TRUE(area->rect().contains(chip->geometry()))
+            << chip->geometry().x() << "," << chip->geometry().y();
+        tops.insert(chip->y());
+    }
+    return static_cast<int>(tops.size());
+}
+
+TEST(TriggerRuleCard, ConditionChipsWrapOntoMoreRowsInANarrowCard) {
+    widgetApplication();
+    WakeTriggerRule rule = onChargerRule("Desk");
+    rule.conditions.insert(rule.conditions.end(),
+                           {C::cpuUsageAbove(60), C::networkThroughputAbove(500), C::wifiConnected(),
+                            C::audioPlaying(), C::externalDisplayConnected(1)});
+    TriggerRuleCard card(TriggerRuleCardUIState::make(rule, false, QuorLanguage::en), QuorLanguage::en,
+                         QColor(0xFFA95C));
+    card.show();
+    // A wide card keeps the six chips on one row; a narrow one wraps them.
+    for (const auto& [width, wraps] : {std::pair{900, false}, std::pair{320, true}}) {
+        SCOPED_TRACE(width);
+        card.resize(width, card.heightForWidth(width));
+        TriggersScreenRig::settle();
+        if (wraps) {
+            EXPECT_GE(chipRows(card), 2);
+        } else {
+            EXPECT_EQ(chipRows(card), 1);
+        }
+    }
+    EXPECT_EQ(card.findChildren<QWidget*>(QStringLiteral("conditionChip")).size(), 6);
 }
 
 // Three rules on the charger: "Top" wins first and is stopped by hand (snoozed), then "Middle" runs

@@ -19,12 +19,13 @@
 namespace tavigo {
 
 MainWakeStudioView::MainWakeStudioView(WakeStudioViewModel& vm, WakeFileDialogHook& files,
-                                       QuorUnifiedHeaderBar& header, QWidget* parent)
+                                       QuorUnifiedHeaderBar& header, QuorFeedbackSetup feedback,
+                                       QWidget* parent)
     : QWidget(parent),
       vm_(vm),
       files_(files),
       header_(header),
-      headerRow_(new WakeStudioHeaderRow(vm)),
+      headerRow_(new WakeStudioHeaderRow(vm, std::move(feedback))),
       screens_(new QStackedWidget),
       toast_(new WakeToastOverlay(this)) {
     header_.contentLayout()->addWidget(headerRow_);

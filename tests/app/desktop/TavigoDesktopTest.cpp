@@ -6,6 +6,7 @@
 #include "UiRig.h"
 #include "app/TavigoDesktop.h"
 #include "core/url/WakeURLCommand.h"
+#include "kit/design/QuorFeedbackButton.h"
 
 namespace tavigo::testing {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 // The desktop around a controller on fakes, with its own log and settings file, on a bus-less
 // session (no desktop title-bar settings), a tray host present or not.
 struct DesktopRig {
-    explicit DesktopRig(bool hasTrayHost, bool startInTray = true) {
+    explicit DesktopRig(bool hasTrayHost, bool startInTray = true,
+                        QuorFeedbackSetup feedback = {.page = {}}) {
         ui.controller.writeSettings(
             [startInTray](WakeSettings& settings) { settings.startInMenuBarOnly = startInTray; });
         ui.make();
@@ -21,7 +23,8 @@ struct DesktopRig {
             ui.vm(), logger,
             TavigoDesktopSetup{.hasTrayHost = [hasTrayHost] { return hasTrayHost; },
                                .settingsFile = ui.controller.path(QStringLiteral("Tavigo.conf")),
-                               .sessionBus = QDBusConnection(QStringLiteral("none"))});
+                               .sessionBus = QDBusConnection(QStringLiteral("none")),
+                               .feedback = std::move(feedback)});
     }
 
     [[nodiscard]] bool isStudioShown() const {
@@ -72,6 +75,32 @@ TEST(TavigoDesktopTest, AStudioRequestShowsTheWindowAndTheSettingsItemOpensItOnT
     application->actions().at(0)->trigger();
     EXPECT_TRUE(rig.isStudioShown());
     EXPECT_EQ(rig.ui.vm().selectedTab(), WakeStudioTab::settings);
+}
+
+TEST(TavigoDesktopTest, TheMenuItemAndTheHeaderButtonOpenTheSameFeedbackPage) {
+    QList<QUrl> opened;
+    DesktopRig rig(false, true,
+                   {.page = QStringLiteral("https://kelvane.example/feedback"),
+                    .open = [&opened](const QUrl& url) { opened << url; }});
+    ASSERT_TRUE(rig.isStudioShown());
+
+    rig.desktop->menu().refresh();
+    QMenu* application = rig.desktop->menu().menuBar()->actions().at(0)->menu();
+    const QList<QAction*> items = application->actions();
+    const auto feedbackItem = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        // A menu doubles the ampersand, which would otherwise mark the shortcut letter.
+        return item->text() == QStringLiteral("Send Feedback && Ideas…");
+    });
+    ASSERT_NE(feedbackItem, items.end());
+    (*feedbackItem)->trigger();
+    auto* button = rig.desktop->studioWindow().window()->findChild<QuorFeedbackButton*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+
+    ASSERT_EQ(opened.size(), 2) << "Send Feedback & Ideas…, then the header's button";
+    EXPECT_EQ(opened.at(0).host(), QStringLiteral("kelvane.example"));
+    EXPECT_EQ(opened.at(0), opened.at(1));
 }
 
 }  // namespace

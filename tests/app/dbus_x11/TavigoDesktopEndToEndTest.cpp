@@ -108,6 +108,8 @@ TEST_F(TavigoDesktopEndToEndTest,
 
     instance_.terminate();
     ASSERT_TRUE(instance_.waitForFinished(kGenerousMs));
+    EXPECT_EQ(instance_.exitStatus(), QProcess::NormalExit) << "no crash on the way out";
+    EXPECT_EQ(instance_.exitCode(), 0);
     EXPECT_TRUE(fileText("config/Kelvane/Tavigo.conf").contains("com.kelvane.tavigo.studioWindow"))
         << "the window's frame is kept for the next start";
 }

@@ -37,13 +37,15 @@ TavigoDesktop::TavigoDesktop(WakeStudioViewModel& vm, QuorAppLogger& logger, Tav
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvane.tavigo"));
     QApplication::setWindowIcon(productIcon());
-    menu_ = std::make_unique<QuorAppMenuController>(wakeAppMenuSetup(
-        vm_, {.showStudio = [this] { showStudio(); }, .openSettings = [this] { openSettings(); }}));
+    menu_ = std::make_unique<QuorAppMenuController>(
+        wakeAppMenuSetup(vm_, {.showStudio = [this] { showStudio(); },
+                               .openSettings = [this] { openSettings(); },
+                               .feedback = setup.feedback}));
     window_ = std::make_unique<WakeStudioWindowController>(
         vm_, WakeStudioWindowSetup{
                  .content =
-                     [this](QuorUnifiedHeaderBar& header, QWidget* parent) {
-                         return new MainWakeStudioView(vm_, fileDialogs(), header, parent);
+                     [this, feedback = setup.feedback](QuorUnifiedHeaderBar& header, QWidget* parent) {
+                         return new MainWakeStudioView(vm_, fileDialogs(), header, feedback, parent);
                      },
                  .onVisibilityChanged = [this](bool visible) { vm_.setStudioWindowVisible(visible); },
                  .menuBar = menu_->menuBar(),

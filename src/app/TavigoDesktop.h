@@ -23,6 +23,8 @@ struct TavigoDesktopSetup {
     QString settingsFile{QuorLanguagePreference::standardSettingsFile()};
     // Where the desktop's title-bar settings are read.
     QDBusConnection sessionBus{QDBusConnection::sessionBus()};
+    // Where the menu's feedback item and the studio header's feedback button lead.
+    QuorFeedbackSetup feedback{};
 };
 
 // The desktop app around the controller: the tray item with its popover, the studio window with its

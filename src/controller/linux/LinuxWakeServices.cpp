@@ -119,9 +119,12 @@ class LoginSessionScreenLock final : public WakeScreenLockSource {
     LoginSessionScreenLock(QDBusConnection systemBus, QDBusConnection sessionBus, const QString& sessionId)
         : observer_(std::move(systemBus), std::move(sessionBus), sessionId) {}
 
-    // A screen that is locked already is reported at once.
+    // A screen that is locked already is reported at once. Only the earlier receiver of the lock
+    // reports goes: the bus keeps its own connection to the observer's other signals (`destroyed`
+    // among them, which tells it to forget the observer; without it the bus would touch the freed
+    // observer when it closes at exit).
     void start(std::function<void(bool)> onChange) override {
-        QObject::disconnect(&observer_, nullptr, nullptr, nullptr);
+        QObject::disconnect(&observer_, &ScreenLockObserver::lockedChanged, nullptr, nullptr);
         QObject::connect(&observer_, &ScreenLockObserver::lockedChanged, &observer_, onChange);
         if (observer_.isLocked()) {
             onChange(true);

@@ -1,14 +1,12 @@
 #include "kit/design/QuorAppMenuController.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "core/Overloaded.h"
 #include "kit/design/QuorEditCommand.h"
 #include "kit/localization/QuorLocalizationStore.h"
-#include "kit/logging/QuorAppVersion.h"
 
 namespace tavigo {
 
@@ -180,8 +178,8 @@ bool QuorAppMenuController::isAvailable(const QuorMenuItem& item) const {
 }
 
 std::optional<QUrl> QuorAppMenuController::feedbackUrl() const {
-    return quorFeedbackPageUrl(setup_.feedbackPage, setup_.appName, QuorAppVersion::current(),
-                               setup_.language ? setup_.language() : QuorLanguage::en);
+    return quorFeedbackUrl(setup_.feedback, setup_.appName,
+                           setup_.language ? setup_.language() : QuorLanguage::en);
 }
 
 std::vector<QuorMenuElement> QuorAppMenuController::applicationElements() {
@@ -200,7 +198,7 @@ std::vector<QuorMenuElement> QuorAppMenuController::applicationElements() {
                                      .isHidden = hasNoFeedbackPage,
                                      .action = [this] {
                                          if (const std::optional<QUrl> url = feedbackUrl()) {
-                                             QDesktopServices::openUrl(*url);
+                                             setup_.feedback.open(*url);
                                          }
                                      }}});
     elements.push_back(divider(hasNoFeedbackPage));

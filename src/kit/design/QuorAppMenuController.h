@@ -28,8 +28,8 @@ struct QuorAppMenuSetup {
     QuorMenuTitle settingsTitle{};
     // Absent: no settings item.
     std::function<void()> onOpenSettings{};
-    // The suite's feedback page (see quorFeedbackPageUrl); empty hides "Send Feedback & Ideas…".
-    QString feedbackPage{quorConfiguredFeedbackPage()};
+    // Where "Send Feedback & Ideas…" leads; an empty page hides it.
+    QuorFeedbackSetup feedback{};
     // Empty: no File menu.
     std::vector<QuorMenuElement> fileMenuItems{};
     std::vector<QuorCustomMenu> customMenus{};

@@ -1,5 +1,6 @@
 #include "kit/system/QuorFeedbackPage.h"
 
+#include <QDesktopServices>
 #include <QUrlQuery>
 
 namespace tavigo {
@@ -24,8 +25,13 @@ QString quorConfiguredFeedbackPage() {
     return QStringLiteral(TAVIGO_FEEDBACK_URL);
 }
 
-std::optional<QUrl> quorFeedbackUrl(const QString& appName, QuorLanguage language) {
-    return quorFeedbackPageUrl(quorConfiguredFeedbackPage(), appName, QuorAppVersion::current(), language);
+void quorOpenInBrowser(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+std::optional<QUrl> quorFeedbackUrl(const QuorFeedbackSetup& setup, const QString& appName,
+                                    QuorLanguage language) {
+    return quorFeedbackPageUrl(setup.page, appName, QuorAppVersion::current(), language);
 }
 
 }  // namespace tavigo

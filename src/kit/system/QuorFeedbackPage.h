@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 #include "kit/localization/QuorLanguage.h"
@@ -19,8 +20,20 @@ namespace tavigo {
 // when the build has none, and then every feedback entry point is hidden.
 [[nodiscard]] QString quorConfiguredFeedbackPage();
 
-// The configured page for `appName` at this build's version: what the app menu and the studio
-// header's feedback button open.
-[[nodiscard]] std::optional<QUrl> quorFeedbackUrl(const QString& appName, QuorLanguage language);
+// Opens an address in the user's default browser.
+void quorOpenInBrowser(const QUrl& url);
+
+// Where an app's feedback entry points (the menu item, the header's button) take the user: one
+// value handed to each of them, so they all open the same page the same way.
+struct QuorFeedbackSetup {
+    // The suite's feedback page; empty hides every feedback entry point.
+    QString page{quorConfiguredFeedbackPage()};
+    std::function<void(const QUrl&)> open{quorOpenInBrowser};
+};
+
+// The setup's page for `appName` at this build's version in `language`; absent when the entry
+// points are hidden.
+[[nodiscard]] std::optional<QUrl> quorFeedbackUrl(const QuorFeedbackSetup& setup, const QString& appName,
+                                                  QuorLanguage language);
 
 }  // namespace tavigo

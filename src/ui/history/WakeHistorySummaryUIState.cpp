@@ -46,8 +46,9 @@ WakeHistorySummaryUIState makeWakeHistorySummaryUIState(const WakeStatisticsSumm
     };
     state.chartTitle =
         text(QStringLiteral("14-Day Awake Activity"), QStringLiteral("14 Günlük Uyanıklık Grafiği"));
-    state.allTimeText = text(QStringLiteral("All-time: "), QStringLiteral("Tüm zamanlar: ")) +
-                        human(statistics.totalSeconds, language);
+    state.allTimeText =
+        text(QStringLiteral("All-time: ") + human(statistics.totalSeconds, QuorLanguage::en),
+             QStringLiteral("Tüm zamanlar: ") + human(statistics.totalSeconds, QuorLanguage::tr));
     const double scale = historyChartScale(statistics.dailyBuckets);
     for (const DailyWakeTotal& bucket : statistics.dailyBuckets) {
         state.bars.push_back(bar(bucket, scale, language));

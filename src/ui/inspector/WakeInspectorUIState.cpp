@@ -87,9 +87,9 @@ void fillDiskKeepAlive(WakeInspectorUIState& state, const WakeStudioViewModel& v
     state.volumesEmpty = quorText(QStringLiteral("No external drives currently mounted."),
                                   QStringLiteral("Şu anda bağlı harici disk bulunmuyor."), lang);
     if (vm.lastDiskPulseCount() >= 1) {
-        state.totalPulses =
-            quorText(QStringLiteral("Total pulses: "), QStringLiteral("Toplam nabız: "), lang) +
-            QString::number(vm.lastDiskPulseCount());
+        const QString count = QString::number(vm.lastDiskPulseCount());
+        state.totalPulses = quorText(QStringLiteral("Total pulses: ") + count,
+                                     QStringLiteral("Toplam nabız: ") + count, lang);
     }
     state.pulseNowButton = quorText(QStringLiteral("Pulse Now"), QStringLiteral("Şimdi Nabız Gönder"), lang);
 }
@@ -139,10 +139,9 @@ void fillActivityPulse(WakeInspectorUIState& state, const WakeStudioViewModel& v
 WakeInspectorClosedDisplay closedDisplayControls(const WakeStudioViewModel& vm) {
     const QuorLanguage lang = vm.language();
     WakeInspectorClosedDisplay controls;
-    controls.lidLine = quorText(QStringLiteral("Lid:"), QStringLiteral("Kapak:"), lang) + QLatin1Char(' ') +
-                       (vm.environment().power.isLidClosed
-                            ? quorText(QStringLiteral("Closed"), QStringLiteral("Kapalı"), lang)
-                            : quorText(QStringLiteral("Open"), QStringLiteral("Açık"), lang));
+    controls.lidLine = vm.environment().power.isLidClosed
+                           ? quorText(QStringLiteral("Lid: Closed"), QStringLiteral("Kapak: Kapalı"), lang)
+                           : quorText(QStringLiteral("Lid: Open"), QStringLiteral("Kapak: Açık"), lang);
     controls.flagLine = QStringLiteral("Lid-switch inhibitor: ") +
                         (vm.kernelSleepDisabled() ? QStringLiteral("1 (ON)") : QStringLiteral("0 (Normal)"));
     controls.isAuthorized = vm.isClamshellAuthorizationRemembered();

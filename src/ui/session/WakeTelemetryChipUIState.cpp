@@ -9,12 +9,12 @@ namespace tavigo {
 namespace {
 
 WakeTelemetryChipUIState displaysChip(const SystemEnvironmentSnapshot& environment, QuorLanguage language) {
-    return {
-        QStringLiteral("display.2"),
-        quorText(QStringLiteral("Displays"), QStringLiteral("Ekranlar"), language),
-        QStringLiteral("%1 (%2").arg(environment.totalDisplayCount).arg(environment.externalDisplayCount) +
-            quorText(QStringLiteral(" ext)"), QStringLiteral(" harici)"), language),
-        quorGlassTokens().textPrimary};
+    const QString counts = QString::number(environment.totalDisplayCount) + QStringLiteral(" (") +
+                           QString::number(environment.externalDisplayCount);
+    return {QStringLiteral("display.2"),
+            quorText(QStringLiteral("Displays"), QStringLiteral("Ekranlar"), language),
+            quorText(counts + QStringLiteral(" ext)"), counts + QStringLiteral(" harici)"), language),
+            quorGlassTokens().textPrimary};
 }
 
 WakeTelemetryChipUIState cpuChip(double percent) {

@@ -19,12 +19,13 @@
 namespace tavigo {
 
 MainWakeStudioView::MainWakeStudioView(WakeStudioViewModel& vm, WakeFileDialogHook& files,
-                                       QuorUnifiedHeaderBar& header, QWidget* parent)
+                                       QuorUnifiedHeaderBar& header, QuorFeedbackSetup feedback,
+                                       QWidget* parent)
     : QWidget(parent),
       vm_(vm),
       files_(files),
       header_(header),
-      headerRow_(new WakeStudioHeaderRow(vm)),
+      headerRow_(new WakeStudioHeaderRow(vm, std::move(feedback))),
       screens_(new QStackedWidget),
       toast_(new WakeToastOverlay(this)) {
     header_.contentLayout()->addWidget(headerRow_);
@@ -48,7 +49,8 @@ MainWakeStudioView::MainWakeStudioView(WakeStudioViewModel& vm, WakeFileDialogHo
     showToast();
 }
 
-// The screen of each tab.
+// The screen of each tab. Every tab has its case, so a new tab without a screen is a warning; the
+// last case returns after the switch.
 QWidget* MainWakeStudioView::buildScreen(WakeStudioTab tab) {
     switch (tab) {
         case WakeStudioTab::dashboard:
@@ -60,9 +62,9 @@ QWidget* MainWakeStudioView::buildScreen(WakeStudioTab tab) {
         case WakeStudioTab::history:
             return new WakeHistoryView(vm_);
         case WakeStudioTab::settings:
-            return new WakeSettingsView(vm_);
+            break;
     }
-    return new WakeDashboardView(vm_, files_);
+    return new WakeSettingsView(vm_);
 }
 
 QWidget* MainWakeStudioView::buildPausedBanner() {

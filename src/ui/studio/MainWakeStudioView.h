@@ -20,8 +20,9 @@ class MainWakeStudioView : public QWidget {
     Q_OBJECT
 
   public:
+    // `feedback` is where the header's feedback button leads.
     MainWakeStudioView(WakeStudioViewModel& vm, WakeFileDialogHook& files, QuorUnifiedHeaderBar& header,
-                       QWidget* parent = nullptr);
+                       QuorFeedbackSetup feedback, QWidget* parent = nullptr);
 
     [[nodiscard]] WakeStudioHeaderRow* headerRow() const { return headerRow_; }
     [[nodiscard]] QWidget* screen(WakeStudioTab tab) const;

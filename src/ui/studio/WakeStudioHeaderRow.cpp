@@ -23,7 +23,7 @@ void showButton(QuorButton& button, const WakeStudioHeaderButtonUIState& state) 
 
 }  // namespace
 
-WakeStudioHeaderRow::WakeStudioHeaderRow(WakeStudioViewModel& vm, QWidget* parent)
+WakeStudioHeaderRow::WakeStudioHeaderRow(WakeStudioViewModel& vm, QuorFeedbackSetup feedback, QWidget* parent)
     : QWidget(parent), vm_(vm) {
     auto* row = new QHBoxLayout(this);
     // The row's narrowest width is that of its buttons without titles (minimumSizeHint), not the
@@ -31,7 +31,7 @@ WakeStudioHeaderRow::WakeStudioHeaderRow(WakeStudioViewModel& vm, QWidget* paren
     row->setSizeConstraint(QLayout::SetNoConstraint);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(buildBrand());
+    row->addWidget(buildBrand(std::move(feedback)));
     row->addSpacing(14);
     for (const WakeStudioTabInfo& info : wakeStudioTabs()) {
         auto* button = new QuorButton(QuorButtonKind::glass);
@@ -50,20 +50,25 @@ WakeStudioHeaderRow::WakeStudioHeaderRow(WakeStudioViewModel& vm, QWidget* paren
     row->addWidget(keepAwakeButton_);
 }
 
-QWidget* WakeStudioHeaderRow::buildBrand() {
+QWidget* WakeStudioHeaderRow::buildBrand(QuorFeedbackSetup feedback) {
     const QuorGlassTokens& tokens = quorGlassTokens();
-    brand_ = new QWidget;
+    auto* brand = new QWidget;
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
     names->addWidget(quorTextLabel(QStringLiteral("Tavigo"), quorFont(15, QFont::Bold), tokens.textPrimary));
     subtitleLabel_ = quorTextLabel(QString(), quorFont(10.5, QFont::Medium), tokens.textSecondary);
     names->addWidget(subtitleLabel_);
-    auto* layout = new QHBoxLayout(brand_);
+    badgeRow_ = new QHBoxLayout;
+    badgeRow_->setSpacing(5);
+    feedbackButton_ = new QuorFeedbackButton(QStringLiteral("Tavigo"), std::move(feedback));
+    badgeRow_->addWidget(feedbackButton_);
+    auto* layout = new QHBoxLayout(brand);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(new QuorProductMark(studioPalette, 30));
     layout->addLayout(names);
-    return brand_;
+    layout->addLayout(badgeRow_);
+    return brand;
 }
 
 QuorButton* WakeStudioHeaderRow::tabButton(WakeStudioTab tab) const {
@@ -76,6 +81,7 @@ void WakeStudioHeaderRow::show(const WakeStudioShellUIState& state) {
     if (badgeLanguage_ != state.language) {
         replaceVersionBadge(state.language);
     }
+    feedbackButton_->setLanguage(state.language);
     for (const WakeStudioTabButtonUIState& tab : state.tabs) {
         QuorButton* button = tabButton(tab.tab);
         button->setSymbol(tab.symbol);
@@ -170,10 +176,10 @@ void WakeStudioHeaderRow::replaceVersionBadge(QuorLanguage language) {
     auto* badge = new QuorVersionBadgeButton(QStringLiteral("Tavigo"), QuorAppVersion::current(), nullptr,
                                              studioPalette, language, false);
     if (versionBadge_ != nullptr) {
-        brand_->layout()->replaceWidget(versionBadge_, badge);
+        badgeRow_->replaceWidget(versionBadge_, badge);
         versionBadge_->deleteLater();
     } else {
-        brand_->layout()->addWidget(badge);
+        badgeRow_->insertWidget(0, badge);
     }
     versionBadge_ = badge;
     badgeLanguage_ = language;

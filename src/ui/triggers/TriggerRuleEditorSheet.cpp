@@ -155,7 +155,8 @@ QWidget* TriggerRuleEditorSheet::buildRuleFields() {
     });
     auto* priority = new TriggerStepper(
         [this](int value) {
-            return text(QStringLiteral("Priority: "), QStringLiteral("Öncelik: ")) + QString::number(value);
+            const QString number = QString::number(value);
+            return text(QStringLiteral("Priority: ") + number, QStringLiteral("Öncelik: ") + number);
         },
         form_.priority, 1, 99, 1);
     priority->setObjectName(QStringLiteral("priorityStepper"));
@@ -234,9 +235,9 @@ void TriggerRuleEditorSheet::showParameters() {
             parameters_->addWidget(parameterStepper(
                 QStringLiteral("displaysStepper"),
                 [this](int value) {
-                    return text(QStringLiteral("Minimum external displays: "),
-                                QStringLiteral("En az harici monitör: ")) +
-                           QString::number(value);
+                    const QString number = QString::number(value);
+                    return text(QStringLiteral("Minimum external displays: ") + number,
+                                QStringLiteral("En az harici monitör: ") + number);
                 },
                 form_.minExternalDisplays, 1, 4, 1));
             break;

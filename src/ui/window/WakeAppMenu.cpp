@@ -55,6 +55,7 @@ QuorAppMenuSetup wakeAppMenuSetup(WakeStudioViewModel& vm, WakeAppMenuActions ac
         .appName = QStringLiteral("Tavigo"),
         .language = [&vm] { return vm.language(); },
         .onOpenSettings = std::move(actions.openSettings),
+        .feedback = std::move(actions.feedback),
         .customMenus = {wakeTavigoMenu(vm, std::move(actions.showStudio))},
     };
 }

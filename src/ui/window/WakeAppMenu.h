@@ -11,6 +11,8 @@ struct WakeAppMenuActions {
     std::function<void()> showStudio{};
     // Shows the studio on its settings tab.
     std::function<void()> openSettings{};
+    // Where "Send Feedback & Ideas…" leads.
+    QuorFeedbackSetup feedback{};
 };
 
 // The app's own "Tavigo" menu: keep-awake on and off, indefinitely, the studio window, the display,

@@ -8,23 +8,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <functional>
 #include <memory>
-#include <optional>
 
-#include "LogindSessionMock.h"
-#include "PrivateDbusDaemon.h"
-#include "TestEventLoop.h"
+#include "TavigoExecutableTest.h"
 #include "app/TavigoBusInstance.h"
 #include "core/store/WakePersistedState.h"
 #include "platform/dbus/DbusPeer.h"
 
 namespace tavigo::testing {
-
-inline const QString kTavigo = QStringLiteral(TAVIGO_BINARY_DIR "/src/app/tavigo");
-inline constexpr int kGenerousMs = 20000;
 
 struct CommandResult {
     int exitCode{-1};
@@ -32,45 +25,20 @@ struct CommandResult {
     QByteArray standardError;
 };
 
-// The real `tavigo` executable as a user runs it: a headless instance on a private session bus, with
-// python-dbusmock's logind (login session c1) on a private system bus and XDG folders of its own; the
-// client commands and second launches are further runs of the same executable.
-class TavigoEndToEndTest : public ::testing::Test {
+// The real `tavigo` executable as a user runs it: a headless instance on the test's private buses
+// with python-dbusmock's logind; the client commands and second launches are further runs of the
+// same executable.
+class TavigoEndToEndTest : public TavigoExecutableTest {
   protected:
-    void SetUp() override {
-        testApplication();
-        ASSERT_TRUE(folder_.isValid());
-        ASSERT_TRUE(system_.isRunning()) << system_.failure().toStdString();
-        ASSERT_TRUE(session_.isRunning()) << session_.failure().toStdString();
-        logind_.emplace(system_.address());
-        ASSERT_TRUE(logind_->isReady()) << logind_->failure().toStdString();
-        for (const char* name : {"run", "data", "config"}) {
-            QDir().mkpath(folder_.filePath(name));
-        }
-        QFile::setPermissions(folder_.filePath("run"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
     void TearDown() override {
-        if (instance_.state() != QProcess::NotRunning) {
-            instance_.kill();
-            instance_.waitForFinished(kGenerousMs);
-        }
+        TavigoExecutableTest::TearDown();
         QDBusConnection::disconnectFromBus(connectionName_);
     }
 
+    // No X or Wayland display: Qt's offscreen platform stands for one (`startTavigo` can leave it
+    // out too).
     QProcessEnvironment environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP"}) {
-            environment.remove(name);
-        }
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", session_.address());
-        environment.insert("DBUS_SYSTEM_BUS_ADDRESS", system_.address());
-        environment.insert("XDG_RUNTIME_DIR", folder_.filePath("run"));
-        environment.insert("XDG_DATA_HOME", folder_.filePath("data"));
-        environment.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-        environment.insert("XDG_SESSION_ID", "c1");
-        environment.insert("LANGUAGE", "en");
+        QProcessEnvironment environment = busEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         return environment;
     }
@@ -137,16 +105,8 @@ class TavigoEndToEndTest : public ::testing::Test {
 
     QStringList tavigoBlocks() const { return logind_->blocksHeldBy("Tavigo"); }
 
-    QString logText() const {
-        QFile file(folder_.filePath("data/Kelvane/Tavigo/logs/tavigo.log"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString logText() const { return fileText("data/Kelvane/Tavigo/logs/tavigo.log"); }
 
-    QTemporaryDir folder_;
-    PrivateDbusDaemon system_{PrivateDbusDaemon::Kind::system};
-    PrivateDbusDaemon session_{PrivateDbusDaemon::Kind::session};
-    std::optional<LogindSessionMock> logind_;
-    QProcess instance_;
     const QString connectionName_ = QUuid::createUuid().toString();
 };
 

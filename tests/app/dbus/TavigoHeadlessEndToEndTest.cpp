@@ -86,7 +86,11 @@ TEST_F(TavigoHeadlessEndToEndTest, HandedOverUrlsTheScreenLockWakingAndSigtermRe
     // Read after a status round trip: the instance applies a policy in one turn, but logind lists
     // each inhibitor as soon as it is taken.
     const QStringList held = tavigoBlocks();
-    EXPECT_GE(json.value("remainingSeconds").toInt(), 880);
+    // Five minutes from the start and ten more from the extension, however long the runs took.
+    const QDateTime startedAt = QDateTime::fromString(json.value("startedAt").toString(), Qt::ISODate);
+    EXPECT_EQ(startedAt.secsTo(QDateTime::fromString(json.value("endsAt").toString(), Qt::ISODate)), 900)
+        << QJsonDocument(json).toJson().toStdString();
+    EXPECT_GT(json.value("remainingSeconds").toInt(), 0);
     EXPECT_LE(json.value("remainingSeconds").toInt(), 900);
 
     logind_->setLockedHint(true);
@@ -105,7 +109,6 @@ TEST_F(TavigoHeadlessEndToEndTest, HandedOverUrlsTheScreenLockWakingAndSigtermRe
     EXPECT_FALSE(logText().contains("nonsense")) << "a URL that does not parse leaves no trace";
 
     // Long enough for the session to count as one in the history.
-    const QDateTime startedAt = QDateTime::fromString(json.value("startedAt").toString(), Qt::ISODate);
     runEventLoopUntil([&] { return startedAt.secsTo(QDateTime::currentDateTimeUtc()) >= 2; }, kGenerousMs);
     ::kill(static_cast<pid_t>(instance_.processId()), SIGTERM);
     ASSERT_TRUE(instance_.waitForFinished(kGenerousMs));

@@ -9,6 +9,7 @@
 #include "app/TavigoDesktop.h"
 #include "core/url/WakeURLCommand.h"
 #include "kit/design/QuorButton.h"
+#include "kit/design/QuorFeedbackButton.h"
 
 namespace tavigo::testing {
 namespace {
@@ -16,7 +17,8 @@ namespace {
 // The desktop around a controller on fakes, with its own log and settings file, on a bus-less
 // session (no desktop title-bar settings), a tray host present or not.
 struct DesktopRig {
-    explicit DesktopRig(bool hasTrayHost, bool startInTray = true) {
+    explicit DesktopRig(bool hasTrayHost, bool startInTray = true,
+                        QuorFeedbackSetup feedback = {.page = {}}) {
         ui.controller.writeSettings(
             [startInTray](WakeSettings& settings) { settings.startInMenuBarOnly = startInTray; });
         ui.make();
@@ -24,7 +26,8 @@ struct DesktopRig {
             ui.vm(), logger,
             TavigoDesktopSetup{.hasTrayHost = [hasTrayHost] { return hasTrayHost; },
                                .settingsFile = ui.controller.path(QStringLiteral("Tavigo.conf")),
-                               .sessionBus = QDBusConnection(QStringLiteral("none"))});
+                               .sessionBus = QDBusConnection(QStringLiteral("none")),
+                               .feedback = std::move(feedback)});
     }
 
     [[nodiscard]] bool isStudioShown() const {
@@ -134,6 +137,32 @@ TEST(TavigoDesktopTest, QuitInThePopoverEndsTheSessionThroughTheControllersTermi
     EXPECT_EQ(rig.ui.controller.power->releaseAllCount, 1);
     ASSERT_EQ(rig.ui.controller.storedState().history.size(), 1u);
     EXPECT_EQ(rig.ui.controller.storedState().history.front().endReason, WakeEndReason::appTerminating);
+}
+
+TEST(TavigoDesktopTest, TheMenuItemAndTheHeaderButtonOpenTheSameFeedbackPage) {
+    QList<QUrl> opened;
+    DesktopRig rig(false, true,
+                   {.page = QStringLiteral("https://kelvane.example/feedback"),
+                    .open = [&opened](const QUrl& url) { opened << url; }});
+    ASSERT_TRUE(rig.isStudioShown());
+
+    rig.desktop->menu().refresh();
+    QMenu* application = rig.desktop->menu().menuBar()->actions().at(0)->menu();
+    const QList<QAction*> items = application->actions();
+    const auto feedbackItem = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        // A menu doubles the ampersand, which would otherwise mark the shortcut letter.
+        return item->text() == QStringLiteral("Send Feedback && Ideas…");
+    });
+    ASSERT_NE(feedbackItem, items.end());
+    (*feedbackItem)->trigger();
+    auto* button = rig.desktop->studioWindow().window()->findChild<QuorFeedbackButton*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+
+    ASSERT_EQ(opened.size(), 2) << "Send Feedback & Ideas…, then the header's button";
+    EXPECT_EQ(opened.at(0).host(), QStringLiteral("kelvane.example"));
+    EXPECT_EQ(opened.at(0), opened.at(1));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,21 @@ class WakeStudioLinuxServicesTest : public ::testing::Test {
 
     QStringList tavigoBlocks() const { return logind_->blocksHeldBy("Tavigo"); }
 
+    // How many signal subscriptions (match rules) the bus daemon holds for the connection; -1 when
+    // it does not say.
+    static int matchRules(const QDBusConnection& bus) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                           "org.freedesktop.DBus.Debug.Stats", "GetConnectionStats");
+        call << bus.baseService();
+        const QDBusMessage reply = bus.call(call);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            return -1;
+        }
+        const QVariantMap stats = qdbus_cast<QVariantMap>(reply.arguments().constFirst());
+        return stats.contains("MatchRules") ? stats.value("MatchRules").toInt() : -1;
+    }
+
     // The (summary, body) of every notification the daemon received.
     std::vector<std::pair<QString, QString>> notificationsReceived() const {
         QString output;
@@ -148,6 +164,24 @@ TEST_F(WakeStudioLinuxServicesTest, ASessionHoldsLogindInhibitorsUntilItStopsOrT
     ASSERT_EQ(stored->history.size(), 1u);
     EXPECT_EQ(stored->history.front().endReason, WakeEndReason::manualStop);
     EXPECT_EQ(stored->history.front().originLabel, QStringLiteral("Manual"));
+}
+
+// What the services subscribed to on the bus goes with them. The bus holds each subscriber until it
+// hears that the subscriber was destroyed; one it never hears of stays behind, and the bus touches
+// that freed object when it closes at the process's exit.
+TEST_F(WakeStudioLinuxServicesTest, ServicesThatAreGoneLeaveNoSubscriptionOnTheBus) {
+    const QDBusConnection systemBus = QDBusConnection::connectToBus(system_.address(), connectionName_);
+    const int before = matchRules(systemBus);
+    ASSERT_GE(before, 0) << "the bus daemon reports its connections' subscriptions";
+    const auto& vm = make([](WakeSettings& s) { s.pauseSessionWhenScreenLocked = true; });
+    logind_->setLockedHint(true);
+    ASSERT_TRUE(runEventLoopUntil([&] { return vm.isScreenLocked(); })) << "logind's LockedHint is followed";
+    EXPECT_GT(matchRules(systemBus), before);
+
+    controller_.reset();
+
+    EXPECT_TRUE(runEventLoopUntil([&] { return matchRules(systemBus) == before; }))
+        << matchRules(systemBus) - before << " subscriptions left behind";
 }
 
 // A real child followed through its pidfd: its inhibitors go when it is killed, without a tick.

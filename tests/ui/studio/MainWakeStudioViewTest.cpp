@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QUrl>
 
 #include "StudioRig.h"
 #include "kit/design/QuorVersionBadgeButton.h"
@@ -83,6 +84,38 @@ TEST(MainWakeStudioViewTest, TheVersionBadgeShowsTheVersionWithoutTheBuild) {
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->accessibleName(), QuorAppVersion::current().tag());
     EXPECT_TRUE(badge->isVisibleTo(&studio.window));
+}
+
+TEST(MainWakeStudioViewTest, WithoutAFeedbackPageTheHeaderHasNoFeedbackButton) {
+    StudioRig studio;
+    ASSERT_NE(studio.row().feedbackButton(), nullptr);
+    EXPECT_FALSE(studio.row().feedbackButton()->isVisibleTo(&studio.window));
+    studio.vm().setLanguage(QuorLanguage::tr);
+    EXPECT_FALSE(studio.row().feedbackButton()->isVisibleTo(&studio.window)) << "nor in another language";
+}
+
+TEST(MainWakeStudioViewTest, TheFeedbackButtonBesideTheBadgeOpensTheFeedbackPageInTheInterfaceLanguage) {
+    QList<QUrl> opened;
+    StudioRig studio([](WakeSettings&) {}, {.page = QStringLiteral("https://kelvane.example/feedback"),
+                                            .open = [&opened](const QUrl& url) { opened << url; }});
+    QuorFeedbackButton* button = studio.row().feedbackButton();
+    ASSERT_TRUE(button->isVisibleTo(&studio.window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect badge = studio.row().versionBadge()->geometry();
+    EXPECT_EQ(button->parentWidget(), studio.row().versionBadge()->parentWidget());
+    EXPECT_EQ(button->geometry().left() - badge.right() - 1, 5) << "5 pixels right of the badge";
+    EXPECT_EQ(button->toolTip(), "Send Feedback & Ideas…");
+    button->click();
+
+    studio.vm().setLanguage(QuorLanguage::tr);
+    EXPECT_EQ(button->toolTip(), "Geri Bildirim & Fikir Gönder…");
+    EXPECT_EQ(button->accessibleName(), "Geri Bildirim & Fikir Gönder…");
+    button->click();
+
+    const QString page =
+        "https://kelvane.example/feedback?app=Tavigo&version=" + QuorAppVersion::current().shortVersion +
+        "&kind=feature&language=";
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(page + "en"), QUrl(page + "tr")}));
 }
 
 TEST(MainWakeStudioViewTest, TabButtonsSelectTheTabAndItsScreen) {

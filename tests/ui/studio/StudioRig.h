@@ -9,14 +9,17 @@
 namespace tavigo::testing {
 
 // The studio's content in a window of its own, its row in a header bar above it, both on the
-// controller of a UiRig whose stored settings `change` edits first.
+// controller of a UiRig whose stored settings `change` edits first. Without a `feedback` page the
+// header has no feedback button to show.
 struct StudioRig {
-    explicit StudioRig(const std::function<void(WakeSettings&)>& change = [](WakeSettings&) {}) {
+    explicit StudioRig(
+        const std::function<void(WakeSettings&)>& change = [](WakeSettings&) {},
+        QuorFeedbackSetup feedback = {.page = {}}) {
         rig.controller.writeSettings(change);
         rig.make();
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(header);
-        view = new MainWakeStudioView(rig.vm(), rig.files, *header);
+        view = new MainWakeStudioView(rig.vm(), rig.files, *header, std::move(feedback));
         layout->addWidget(view, 1);
         window.resize(1080, 680);
         window.show();

@@ -85,7 +85,7 @@ class QuorAppMenuControllerTest : public ::testing::Test {
     QuorAppMenuSetup setup(std::vector<QuorMenuElement> custom = {}) {
         return {.appName = QStringLiteral("Tavigo"),
                 .language = [this] { return language; },
-                .feedbackPage = {},
+                .feedback = {.page = {}},
                 .customMenus = {
                     {.title = [] { return QStringLiteral("Tavigo"); }, .elements = std::move(custom)}}};
     }
@@ -110,7 +110,7 @@ TEST_F(QuorAppMenuControllerTest, TheBarReadsApplicationEditTheAppsMenusAndWindo
                                                           u"---"_s, u"Bring All to Front"_s}));
 
     QuorAppMenuSetup full = setup();
-    full.feedbackPage = u"https://feedback.example/ideas"_s;
+    full.feedback.page = u"https://feedback.example/ideas"_s;
     full.fileMenuItems = {{QuorMenuItem{.title = [] { return u"Export"_s; }}}};
     full.closeWindowShortcut = {};
     const QuorAppMenuController withFile(full);

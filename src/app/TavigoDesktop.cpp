@@ -32,32 +32,20 @@ QIcon productIcon() {
 
 }  // namespace
 
+// The tray icon is what a start in the tray waits for, so it comes first; the studio window, its menu
+// bar and the windows' icon are made when the studio is first needed.
 TavigoDesktop::TavigoDesktop(WakeStudioViewModel& vm, QuorAppLogger& logger, TavigoDesktopSetup setup)
-    : vm_(vm), logger_(logger), titlebarSettings_(setup.sessionBus) {
+    : vm_(vm), logger_(logger), setup_(std::move(setup)) {
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvane.tavigo"));
-    QApplication::setWindowIcon(productIcon());
-    menu_ = std::make_unique<QuorAppMenuController>(
-        wakeAppMenuSetup(vm_, {.showStudio = [this] { showStudio(); },
-                               .openSettings = [this] { openSettings(); },
-                               .feedback = setup.feedback}));
-    window_ = std::make_unique<WakeStudioWindowController>(
-        vm_, WakeStudioWindowSetup{
-                 .content =
-                     [this, feedback = setup.feedback](QuorUnifiedHeaderBar& header, QWidget* parent) {
-                         return new MainWakeStudioView(vm_, fileDialogs(), header, feedback, parent);
-                     },
-                 .onVisibilityChanged = [this](bool visible) { vm_.setStudioWindowVisible(visible); },
-                 .menuBar = menu_->menuBar(),
-                 .titlebarSettings = &titlebarSettings_,
-                 .settingsFile = setup.settingsFile});
+    buildTray();
+    // Read now, though, so the window's buttons are in place when it first shows.
+    titlebarSettings_ = std::make_unique<QuorDesktopTitlebarSettings>(setup_.sessionBus);
     connect(&vm_, &WakeStudioViewModel::openStudioRequested, this, [this] {
         showStudio(delegate_ != nullptr ? windowActivation(delegate_->currentActivation())
                                         : WakeWindowActivation{});
     });
-    connect(&vm_, &WakeStudioViewModel::languageChanged, menu_.get(), &QuorAppMenuController::refresh);
-    buildTray();
-    openAtStart(setup.hasTrayHost ? setup.hasTrayHost() : QSystemTrayIcon::isSystemTrayAvailable());
+    openAtStart(setup_.hasTrayHost ? setup_.hasTrayHost() : QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 TavigoDesktop::~TavigoDesktop() = default;
@@ -69,7 +57,38 @@ void TavigoDesktop::serve(TavigoAppDelegate& delegate) {
 }
 
 void TavigoDesktop::showStudio(const WakeWindowActivation& activation) {
-    window_->show(activation);
+    studioWindow().show(activation);
+}
+
+WakeStudioWindowController& TavigoDesktop::studioWindow() {
+    if (!window_) {
+        buildStudio();
+    }
+    return *window_;
+}
+
+QuorAppMenuController& TavigoDesktop::menu() {
+    studioWindow();
+    return *menu_;
+}
+
+void TavigoDesktop::buildStudio() {
+    QApplication::setWindowIcon(productIcon());
+    menu_ = std::make_unique<QuorAppMenuController>(
+        wakeAppMenuSetup(vm_, {.showStudio = [this] { showStudio(); },
+                               .openSettings = [this] { openSettings(); },
+                               .feedback = setup_.feedback}));
+    connect(&vm_, &WakeStudioViewModel::languageChanged, menu_.get(), &QuorAppMenuController::refresh);
+    window_ = std::make_unique<WakeStudioWindowController>(
+        vm_, WakeStudioWindowSetup{
+                 .content =
+                     [this](QuorUnifiedHeaderBar& header, QWidget* parent) {
+                         return new MainWakeStudioView(vm_, fileDialogs(), header, setup_.feedback, parent);
+                     },
+                 .onVisibilityChanged = [this](bool visible) { vm_.setStudioWindowVisible(visible); },
+                 .menuBar = menu_->menuBar(),
+                 .titlebarSettings = titlebarSettings_.get(),
+                 .settingsFile = setup_.settingsFile});
 }
 
 // "Open Studio" in the popover closes the popover first, so the window comes up in front of nothing.

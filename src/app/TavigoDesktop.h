@@ -43,8 +43,9 @@ class TavigoDesktop final : public QObject {
     void serve(TavigoAppDelegate& delegate);
     void showStudio(const WakeWindowActivation& activation = {});
 
-    [[nodiscard]] WakeStudioWindowController& studioWindow() { return *window_; }
-    [[nodiscard]] QuorAppMenuController& menu() { return *menu_; }
+    // The studio window's owner and its menus, made on the first call.
+    [[nodiscard]] WakeStudioWindowController& studioWindow();
+    [[nodiscard]] QuorAppMenuController& menu();
     [[nodiscard]] MenuBarWakeController& tray() { return *tray_; }
 
     // The desktop's own file dialogs, for the screens and the history export.
@@ -54,13 +55,15 @@ class TavigoDesktop final : public QObject {
 
   private:
     void buildTray();
+    void buildStudio();
     void openAtStart(bool hasTrayHost);
     void openSettings();
 
     WakeStudioViewModel& vm_;
     QuorAppLogger& logger_;
+    TavigoDesktopSetup setup_;
     TavigoAppDelegate* delegate_{};
-    QuorDesktopTitlebarSettings titlebarSettings_;
+    std::unique_ptr<QuorDesktopTitlebarSettings> titlebarSettings_;
     std::unique_ptr<QuorAppMenuController> menu_;
     std::unique_ptr<WakeStudioWindowController> window_;
     std::unique_ptr<MenuBarWakeController> tray_;

@@ -145,12 +145,14 @@ int runInstance(const TavigoInvocation::LaunchApp& launch, QuorLanguagePreferenc
     QuorAppLogger& logger = QuorAppLogger::shared(QStringLiteral("Tavigo"));
     TavigoAppDelegate delegate(makeController(logger, language, isDesktop), std::move(claim.busInstance),
                                QDBusConnection::systemBus(), logger);
-    delegate.applicationDidFinishLaunching(launch.urls);
+    // The tray icon goes up before the launch is logged: the first line of a new log is written to
+    // disk and synced, which can take longer than all the rest of the start.
     std::unique_ptr<TavigoDesktop> desktop;
     if (isDesktop) {
         desktop = std::make_unique<TavigoDesktop>(delegate.controller(), logger);
         desktop->serve(delegate);
     }
+    delegate.applicationDidFinishLaunching(launch.urls);
     return QCoreApplication::exec();
 }
 

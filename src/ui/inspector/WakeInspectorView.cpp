@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcessEnvironment>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 
 #include "controller/WakeStudioViewModel.h"
 #include "kit/design/QuorButton.h"
+#include "kit/design/QuorClearScrollArea.h"
 #include "kit/design/QuorGlassCard.h"
 #include "kit/design/QuorGlassTokens.h"
 #include "kit/design/QuorProductPalette.h"
@@ -153,15 +153,9 @@ WakeInspectorView::WakeInspectorView(WakeStudioViewModel& vm, QuorPermissionCent
     columnLayout->addWidget(buildClosedDisplayCard());
     columnLayout->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    scroll->setWidget(column);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->addWidget(quorClearScrollArea(column));
 
     for (const auto signal :
          {&WakeStudioViewModel::languageChanged, &WakeStudioViewModel::settingsChanged,

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcessEnvironment>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -153,9 +154,16 @@ WakeInspectorView::WakeInspectorView(WakeStudioViewModel& vm, QuorPermissionCent
     columnLayout->addWidget(buildClosedDisplayCard());
     columnLayout->addStretch();
 
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    quorUseSlimScrollBar(*scroll);
+    scroll->setWidget(column);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(quorClearScrollArea(column));
+    layout->addWidget(scroll);
 
     for (const auto signal :
          {&WakeStudioViewModel::languageChanged, &WakeStudioViewModel::settingsChanged,

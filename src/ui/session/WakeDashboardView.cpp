@@ -1,6 +1,7 @@
 #include "ui/session/WakeDashboardView.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "kit/design/QuorClearScrollArea.h"
@@ -20,10 +21,18 @@ WakeDashboardView::WakeDashboardView(WakeStudioViewModel& vm, WakeFileDialogHook
       builder_(new WakeSessionBuilderCard(vm, files)),
       guide_(new WakeQuickGuideCard(vm.language())),
       policy_(new WakePolicyCard(vm)) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The window's ground shows through the scrolling column.
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    quorUseSlimScrollBar(*scroll);
+    scroll->setWidget(buildColumn());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The window's ground shows through the scrolling column.
-    layout->addWidget(quorClearScrollArea(buildColumn()));
+    layout->addWidget(scroll);
     connectSignals();
     showHero();
     showTelemetry();

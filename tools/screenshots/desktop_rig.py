@@ -134,11 +134,13 @@ def laptop_roots(machine):
             "TAVIGO_TOOLING_PROCFS_ROOT": os.path.join(root, "proc")}
 
 
-def state_with(settings=None, base="state/state-v2.json"):
-    """A state file (a dict): a fixture of tests/fixtures with some settings replaced."""
+def state_with(settings=None, base="state/state-v2.json", **parts):
+    """A state file (a dict): a fixture of tests/fixtures with some settings replaced, and whole
+    parts (`triggers=[...]`, `history=[...]`) too."""
     with open(os.path.join(FIXTURES, base)) as file:
         state = json.load(file)
     state["settings"].update(settings or {})
+    state.update(parts)
     return state
 
 

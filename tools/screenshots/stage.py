@@ -6,6 +6,7 @@ fixture machine, one action (a function of the `Stage`, or a list of them, run i
 capture (a function of the `Stage` that writes the PNG).
 """
 import dataclasses
+import json
 import os
 import signal
 import subprocess
@@ -34,12 +35,13 @@ class Stage:
 
     def __init__(self, desktop, app, scene):
         self.desktop, self.app, self.scene = desktop, app, scene
+        self.opened = []  # the windows the last click opened: (window, geometry)
         desktop.fresh_home()
         if scene.state is not None:
             desktop.write_state(scene.state)
         self.log = open(os.path.join(desktop.home("cache"), "app.log"), "w+")
         self.process = subprocess.Popen([app, *scene.urls], stdout=self.log, stderr=subprocess.STDOUT,
-                                        env=desktop.app_environment(scene.language, scene.machine))
+                                        env=self.environment())
         try:
             self.icon = desktop.wait_for_tray_icon(self.process.pid)
         except TimeoutError:
@@ -62,6 +64,18 @@ class Stage:
         """Moves the pointer where it shows nothing (the top left corner) and lets the app paint."""
         self.desktop.run("xdotool", "mousemove", "--sync", "1", "1")
         time.sleep(SETTLE_SECONDS)
+
+    def app_status(self):
+        """What `tavigo status --json` says about the running app, as any client reads it (it exits
+        with 3 while no session runs)."""
+        answer = subprocess.run([self.app, "status", "--json"], env=self.environment(), timeout=20,
+                                stdout=subprocess.PIPE)
+        if answer.returncode not in (0, 3):
+            raise RuntimeError("%s: status exited with %d" % (self.scene.name, answer.returncode))
+        return json.loads(answer.stdout)
+
+    def environment(self):
+        return self.desktop.app_environment(self.scene.language, self.scene.machine)
 
     def icon_centre(self):
         x, y, width, height = self.icon
@@ -99,7 +113,7 @@ def click_tray(button=1, modifiers=()):
     def action(stage):
         shown = stage.windows()
         stage.desktop.click(*stage.icon_centre(), button=button, modifiers=modifiers)
-        stage.wait_for_new_window(shown)
+        stage.opened = stage.wait_for_new_window(shown)
     return action
 
 
@@ -107,8 +121,7 @@ def open_url(url, opens_window=True):
     """Hands a `tavigo://` URL to the running app, as a launcher would, by a second launch."""
     def action(stage):
         shown = stage.windows()
-        subprocess.run([stage.app, url], check=True, timeout=20,
-                       env=stage.desktop.app_environment(stage.scene.language, stage.scene.machine))
+        subprocess.run([stage.app, url], check=True, timeout=20, env=stage.environment())
         if opens_window:
             stage.wait_for_new_window(shown)
     return action
@@ -122,6 +135,39 @@ def press(keys, opens_window=True):
         if opens_window:
             stage.wait_for_new_window(shown)
     return action
+
+
+def click_in_window(title, points, opens_window=False):
+    """Clicks a point of the app's window titled `title`. `points` maps each language to (x, y) from
+    the window's top left corner: a button's place follows the texts before it. Widgets inside a Qt
+    window are not X windows, so a place is all the tool can aim at."""
+    def action(stage):
+        found = find_window(stage, title)
+        if found is None:
+            raise RuntimeError("%s: no window titled %r" % (stage.scene.name, title))
+        (left, top, _, _), (x, y) = found[1], points[stage.scene.language]
+        shown = stage.windows()
+        stage.desktop.click(left + x, top + y)
+        if opens_window:
+            stage.opened = stage.wait_for_new_window(shown)
+        stage.rest_pointer()
+    return action
+
+
+def wait_for_status(condition, what, timeout=20):
+    """Waits until the app's `status --json` (a dict) meets the condition; the step's value is that
+    status."""
+    def action(stage):
+        def met():
+            status = stage.app_status()
+            return status if condition(status) else None
+        return wait_until(met, timeout, what)
+    return action
+
+
+def pause(seconds):
+    """Lets the app run on for a while (until a toast has left)."""
+    return lambda stage: time.sleep(seconds)
 
 
 def wait_for_window(title, timeout=20):
@@ -150,6 +196,19 @@ def window(title):
         if found is None:
             raise RuntimeError("%s: no window titled %r" % (stage.scene.name, title))
         stage.desktop.capture(path, region=found[1])
+    return capture
+
+
+def opened_window(with_icon=False, margin=0):
+    """The window the last click opened (a sheet, or the popover `with_icon`: together with the tray
+    icon it belongs to), with a margin of what lies around it."""
+    def capture(stage, path):
+        boxes = [geometry for _, geometry in stage.opened] + ([stage.icon] if with_icon else [])
+        left = max(0, min(x for x, _, _, _ in boxes) - margin)
+        top = max(0, min(y for _, y, _, _ in boxes) - margin)
+        right = min(stage.desktop.width, max(x + width for x, _, width, _ in boxes) + margin)
+        bottom = min(stage.desktop.height, max(y + height for _, y, _, height in boxes) + margin)
+        stage.desktop.capture(path, region=(left, top, right - left, bottom - top))
     return capture
 
 

@@ -1,9 +1,9 @@
 #include "ui/history/WakeHistoryView.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 
 #include "kit/design/QuorButton.h"
+#include "kit/design/QuorClearScrollArea.h"
 #include "kit/design/QuorGlassCard.h"
 #include "kit/design/QuorGlassTokens.h"
 #include "kit/design/QuorProductPalette.h"
@@ -55,28 +55,6 @@ QWidget* logRow(const WakeHistoryLogRowUIState& state) {
     layout->addWidget(quorTextLabel(state.duration, quorFont(13, QFont::Bold), tokens.textPrimary), 0,
                       Qt::AlignVCenter);
     return row;
-}
-
-// A scrolling area that lets the card's glass show through, with a slim glass scroll bar.
-QScrollArea* clearScrollArea(QWidget* content) {
-    const QuorGlassTokens& tokens = quorGlassTokens();
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    // Set after `setWidget`, which turns the content's own fill on.
-    content->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(
-        QStringLiteral(
-            "QScrollArea { background: transparent; }"
-            "QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
-            "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }"
-            "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page "
-            "{ height: 0; background: none; }")
-            .arg(tokens.surface3.name(QColor::HexArgb)));
-    return scroll;
 }
 
 }  // namespace
@@ -178,7 +156,7 @@ QWidget* WakeHistoryView::buildLogCard() {
     rows_ = new QVBoxLayout(list);
     rows_->setContentsMargins(0, 0, 10, 0);
     rows_->setSpacing(6);
-    card->contentLayout()->addWidget(clearScrollArea(list), 1);
+    card->contentLayout()->addWidget(quorClearScrollArea(list), 1);
     return card;
 }
 

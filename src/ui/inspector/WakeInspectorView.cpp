@@ -12,6 +12,7 @@
 
 #include "controller/WakeStudioViewModel.h"
 #include "kit/design/QuorButton.h"
+#include "kit/design/QuorClearScrollArea.h"
 #include "kit/design/QuorGlassCard.h"
 #include "kit/design/QuorGlassTokens.h"
 #include "kit/design/QuorProductPalette.h"
@@ -158,6 +159,7 @@ WakeInspectorView::WakeInspectorView(WakeStudioViewModel& vm, QuorPermissionCent
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    quorUseSlimScrollBar(*scroll);
     scroll->setWidget(column);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

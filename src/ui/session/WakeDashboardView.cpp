@@ -4,6 +4,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "kit/design/QuorClearScrollArea.h"
+
 namespace tavigo {
 namespace {
 
@@ -26,6 +28,7 @@ WakeDashboardView::WakeDashboardView(WakeStudioViewModel& vm, WakeFileDialogHook
     // The window's ground shows through the scrolling column.
     scroll->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    quorUseSlimScrollBar(*scroll);
     scroll->setWidget(buildColumn());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

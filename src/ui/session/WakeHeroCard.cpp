@@ -135,7 +135,7 @@ void WakeHeroCard::showStatus(const WakeHeroCardUIState& state) {
     ring_->setSymbol(state.ringSymbol,
                      state.isAwake ? quorAccentColor(QuorProductPalette::deepAmber) : tokens.textMuted);
     statusDot_->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: %2px;").arg(color.name()).arg(dotSide / 2.0));
+        QStringLiteral("background: %1; border-radius: %2px;").arg(color.name(QColor::HexArgb)).arg(dotSide / 2));
     statusLine_->setText(state.statusLine);
     QPalette palette = statusLine_->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "WidgetApplication.h"
 #include "kit/design/QuorButton.h"
+#include "kit/design/QuorClearScrollArea.h"
 #include "kit/design/QuorColor.h"
 #include "kit/design/QuorGlassTokens.h"
 #include "kit/design/QuorSwitch.h"
@@ -135,6 +139,22 @@ TEST_F(QuorControlsTest, SwitchTogglesByClickAndSpaceButNotWhenDisabled) {
     control.setCheckedImmediately(true);
     EXPECT_TRUE(control.isChecked());
     EXPECT_EQ(control.look().knobPosition, 1);
+}
+
+// The style's own bar is about 15 pixels of outlines that show white over the glass; the kit's is a
+// 6-pixel handle in the glass tone.
+TEST_F(QuorControlsTest, ClearScrollAreaScrollsWithASlimGlassBar) {
+    auto* content = new QWidget;
+    content->setMinimumHeight(600);
+    std::unique_ptr<QScrollArea> scroll(quorClearScrollArea(content));
+    scroll->resize(300, 200);
+    scroll->show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->width(), 6);
+    const QImage drawn = bar->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, 10).rgb(), quorGlassTokens().surface3.rgb());
 }
 
 }  // namespace

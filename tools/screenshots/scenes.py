@@ -104,4 +104,9 @@ SCENES = [
     *both_languages("version-and-logs", state=state_with(STUDIO),
                     action=[wait_for_window(STUDIO_TITLE), studio_click("version", opens_window=True)],
                     capture=opened_window()),
+    # A long left-to-right language and a right-to-left one, from their catalogs; the window opens on
+    # the Session tab.
+    *(Scene(name="session-" + language, language=language, state=state_with(STUDIO), urls=RUNNING,
+            action=[wait_for_window(STUDIO_TITLE), pause(TOAST_SECONDS)], capture=window(STUDIO_TITLE))
+      for language in ("de", "ar")),
 ]

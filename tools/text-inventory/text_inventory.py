@@ -105,41 +105,43 @@ def groups(toks):
     return found
 
 
-def split_arguments(toks, start, end):
-    """The top-level comma-separated pieces between toks[start] and toks[end]."""
-    depth, piece, pieces = 0, [], []
-    for token in toks[start + 1:end]:
+def with_depth(tokens):
+    """Each token with whether it stands outside every bracket (a closing bracket counts as outside
+    its own)."""
+    depth = 0
+    for token in tokens:
         kind, value, _ = token
         if kind == "punct" and value in OPENERS:
             depth += 1
         elif kind == "punct" and value in OPENERS.values():
             depth -= 1
-        if depth == 0 and kind == "punct" and value == ",":
+        yield token, depth == 0
+
+
+def split_top_level(tokens, separator):
+    """The pieces between the top-level `separator` tokens."""
+    piece, pieces = [], []
+    for token, outside in with_depth(tokens):
+        if outside and token[0] == "punct" and token[1] == separator:
             pieces.append(piece)
             piece = []
         else:
             piece.append(token)
     pieces.append(piece)
-    return [p for p in pieces if p]
+    return pieces
+
+
+def split_arguments(toks, start, end):
+    """The top-level comma-separated pieces between toks[start] and toks[end]."""
+    return [p for p in split_top_level(toks[start + 1:end], ",") if p]
 
 
 def operands(expr):
     """The operands of a top-level `+` chain, or None when the expression is not one."""
-    depth, current, found = 0, [], []
-    for token in expr:
-        kind, value, _ = token
-        if kind == "punct" and value in OPENERS:
-            depth += 1
-        elif kind == "punct" and value in OPENERS.values():
-            depth -= 1
-        if depth == 0 and kind == "punct" and value in ("?", "==", "!=", "&&", "||", "=", "<<"):
-            return None
-        if depth == 0 and kind == "punct" and value == "+":
-            found.append(current)
-            current = []
-        else:
-            current.append(token)
-    found.append(current)
+    if any(outside and token[0] == "punct" and token[1] in ("?", "==", "!=", "&&", "||", "=", "<<")
+           for token, outside in with_depth(expr)):
+        return None
+    found = split_top_level(expr, "+")
     return found if all(found) else None
 
 

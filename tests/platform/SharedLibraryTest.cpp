@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <pulse/version.h>
 
 #include <ostream>
@@ -19,7 +18,9 @@ struct LookupCase {
     const char* failureMentions;
 };
 
-void PrintTo(const LookupCase& lookup, std::ostream* out) { *out << lookup.label; }
+void PrintTo(const LookupCase& lookup, std::ostream* out) {
+    *out << lookup.label;
+}
 
 class SharedLibraryTest : public ::testing::TestWithParam<LookupCase> {};
 

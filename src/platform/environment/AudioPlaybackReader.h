@@ -10,7 +10,8 @@ class QuorAppLogger;
 struct PulseClientLibrary;
 
 // Whether sound is playing: a sink in the RUNNING state on the sound server (PulseAudio, or PipeWire
-// through the same protocol) when one answers; else, or when its client library is missing, an ALSA playback substream whose status
+// through the same protocol) when one answers; else, or when its client library is missing, an ALSA playback
+// substream whose status
 // (<procfs>/asound/card*/pcm*p/sub*/status) says "state: RUNNING".
 class AudioPlaybackReader {
   public:

@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Closed-display mode installs its root guard through pkexec and runs it through sudo; the Qt
-# platform plugins are loaded at run time, so dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "sudo, pkexec, qt6-qpa-plugins")
+# platform plugins and the sound libraries (libcanberra for the session sounds, libpulse for reading
+# whether sound plays) are opened at run time, so dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "sudo, pkexec, qt6-qpa-plugins, libcanberra0 (>= 0.2), libpulse0 (>= 0.99.1)")
 # The sounds the app plays at a session's start and end.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

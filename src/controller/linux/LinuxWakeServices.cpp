@@ -57,7 +57,8 @@ class ActivityPulse final : public WakeActivityPulse {
 
 class EnvironmentMonitor final : public WakeEnvironmentSampler {
   public:
-    explicit EnvironmentMonitor(SystemEnvironmentRoots roots) : monitor_(std::move(roots)) {}
+    EnvironmentMonitor(SystemEnvironmentRoots roots, QuorAppLogger* logger)
+        : monitor_(std::move(roots), logger) {}
 
     SystemEnvironmentSnapshot sample(const QDateTime& now, EnvironmentSampleScope scope,
                                      const std::optional<SystemEnvironmentSnapshot>& preserving) override {
@@ -192,13 +193,13 @@ WakeStudioServices makeLinuxWakeServices(LinuxWakeServiceSetup setup) {
     services.processWatch = std::make_unique<ProcessExitFollower>(setup.logger);
     services.hotkeys = std::make_unique<QuorGlobalHotkeyManager>(desktop, roots.sessionBus, setup.logger);
     services.notifier = std::make_unique<FreedesktopNotifier>(roots.sessionBus);
-    services.environment = std::make_unique<EnvironmentMonitor>(std::move(setup.roots));
+    services.environment = std::make_unique<EnvironmentMonitor>(std::move(setup.roots), setup.logger);
     services.powerSourceObserver =
         std::make_unique<PowerSourceObserver>(std::make_unique<UdevPowerSupplyEventSource>(), setup.logger);
     services.logger = setup.logger;
     services.processID = static_cast<int>(getpid());
     services.clock = std::make_unique<SystemWakeClock>();
-    services.soundPlayer = std::make_unique<CanberraSoundPlayer>();
+    services.soundPlayer = std::make_unique<CanberraSoundPlayer>(setup.logger);
     services.taskRunner = std::make_unique<SerialWakeTaskRunner>();
     return services;
 }

@@ -1,12 +1,9 @@
 #include "platform/environment/AudioPlaybackReader.h"
 
-#include <pulse/context.h>
-#include <pulse/introspect.h>
-#include <pulse/mainloop.h>
-
 #include <QDeadlineTimer>
 #include <memory>
 
+#include "platform/environment/PulseClientLibrary.h"
 #include "platform/environment/SystemFiles.h"
 
 namespace tavigo {
@@ -16,6 +13,7 @@ namespace {
 constexpr int kServerPatienceMs = 500;
 
 struct SinkQuery {
+    const PulseClientLibrary* client{};
     bool contextSettled{};
     bool contextReady{};
     bool listed{};
@@ -24,7 +22,7 @@ struct SinkQuery {
 
 void onContextState(pa_context* context, void* userData) {
     auto* query = static_cast<SinkQuery*>(userData);
-    const pa_context_state_t state = pa_context_get_state(context);
+    const pa_context_state_t state = query->client->contextGetState(context);
     query->contextReady = state == PA_CONTEXT_READY;
     query->contextSettled = query->contextReady || !PA_CONTEXT_IS_GOOD(state);
 }
@@ -40,65 +38,74 @@ void onSink(pa_context*, const pa_sink_info* sink, int endOfList, void* userData
 
 // Runs the main loop until `done` holds or the deadline passes; false on timeout or a loop failure.
 template <class Condition>
-bool iterateUntil(pa_mainloop* loop, const QDeadlineTimer& deadline, Condition done) {
+bool iterateUntil(const PulseClientLibrary& client, pa_mainloop* loop, const QDeadlineTimer& deadline,
+                  Condition done) {
     while (!done()) {
         const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0 || pa_mainloop_prepare(loop, static_cast<int>(remaining * 1000)) < 0 ||
-            pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0) {
+        if (remaining <= 0 || client.mainloopPrepare(loop, static_cast<int>(remaining * 1000)) < 0 ||
+            client.mainloopPoll(loop) < 0 || client.mainloopDispatch(loop) < 0) {
             return false;
         }
     }
     return true;
 }
 
+struct MainloopRelease {
+    const PulseClientLibrary* client;
+    void operator()(pa_mainloop* loop) const { client->mainloopFree(loop); }
+};
+
 struct ContextRelease {
+    const PulseClientLibrary* client;
     void operator()(pa_context* context) const {
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        client->contextDisconnect(context);
+        client->contextUnref(context);
     }
 };
 
 }  // namespace
 
-std::optional<bool> pulseSinkRunning(const QByteArray& server) {
-    const std::unique_ptr<pa_mainloop, decltype(&pa_mainloop_free)> loop(pa_mainloop_new(),
-                                                                         &pa_mainloop_free);
+std::optional<bool> pulseSinkRunning(const PulseClientLibrary& client, const QByteArray& server) {
+    const std::unique_ptr<pa_mainloop, MainloopRelease> loop(client.mainloopNew(), MainloopRelease{&client});
     if (!loop) {
         return std::nullopt;
     }
     const std::unique_ptr<pa_context, ContextRelease> context(
-        pa_context_new(pa_mainloop_get_api(loop.get()), "Tavigo"));
+        client.contextNew(client.mainloopGetApi(loop.get()), "Tavigo"), ContextRelease{&client});
     if (!context) {
         return std::nullopt;
     }
-    SinkQuery query;
-    pa_context_set_state_callback(context.get(), &onContextState, &query);
-    if (pa_context_connect(context.get(), server.isEmpty() ? nullptr : server.constData(),
-                           PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    SinkQuery query{.client = &client};
+    client.contextSetStateCallback(context.get(), &onContextState, &query);
+    if (client.contextConnect(context.get(), server.isEmpty() ? nullptr : server.constData(),
+                              PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         return std::nullopt;
     }
     const QDeadlineTimer deadline(kServerPatienceMs);
-    if (!iterateUntil(loop.get(), deadline, [&query] { return query.contextSettled; }) ||
+    if (!iterateUntil(client, loop.get(), deadline, [&query] { return query.contextSettled; }) ||
         !query.contextReady) {
         return std::nullopt;
     }
-    pa_operation* listing = pa_context_get_sink_info_list(context.get(), &onSink, &query);
+    pa_operation* listing = client.contextGetSinkInfoList(context.get(), &onSink, &query);
     if (listing == nullptr) {
         return std::nullopt;
     }
-    const bool finished = iterateUntil(loop.get(), deadline, [&query] { return query.listed; });
-    pa_operation_cancel(listing);
-    pa_operation_unref(listing);
+    const bool finished = iterateUntil(client, loop.get(), deadline, [&query] { return query.listed; });
+    client.operationCancel(listing);
+    client.operationUnref(listing);
     return finished ? std::optional<bool>(query.running) : std::nullopt;
 }
 
-AudioPlaybackReader::AudioPlaybackReader(QString pulseServer, QString procfsRoot)
+AudioPlaybackReader::AudioPlaybackReader(QString pulseServer, QString procfsRoot, QuorAppLogger* logger)
     : pulseServer_(pulseServer.toLocal8Bit()),
-      asoundFolder_(std::move(procfsRoot) + QStringLiteral("/asound")) {}
+      asoundFolder_(std::move(procfsRoot) + QStringLiteral("/asound")),
+      logger_(logger) {}
 
 bool AudioPlaybackReader::isPlaying() const {
-    if (const std::optional<bool> running = pulseSinkRunning(pulseServer_)) {
-        return *running;
+    if (const PulseClientLibrary* client = pulseClientLibrary(logger_)) {
+        if (const std::optional<bool> running = pulseSinkRunning(*client, pulseServer_)) {
+            return *running;
+        }
     }
     return alsaPlaybackRunning();
 }

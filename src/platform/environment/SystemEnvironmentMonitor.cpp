@@ -2,7 +2,7 @@
 
 namespace tavigo {
 
-SystemEnvironmentMonitor::SystemEnvironmentMonitor(SystemEnvironmentRoots roots)
+SystemEnvironmentMonitor::SystemEnvironmentMonitor(SystemEnvironmentRoots roots, QuorAppLogger* logger)
     : powerSupplies_(roots.sysfsRoot),
       lid_(roots.systemBus, roots.procfsRoot),
       thermal_(roots.sysfsRoot),
@@ -11,7 +11,7 @@ SystemEnvironmentMonitor::SystemEnvironmentMonitor(SystemEnvironmentRoots roots)
       apps_(roots.procfsRoot, roots.applicationFolders),
       cpuTicks_(roots.procfsRoot),
       networkBytes_(roots.procfsRoot, roots.sysfsRoot),
-      audio_(roots.pulseServer, roots.procfsRoot),
+      audio_(roots.pulseServer, roots.procfsRoot, logger),
       volumes_(roots.procfsRoot, roots.sysfsRoot),
       x11_(roots.x11DisplayName),
       idle_(x11_, roots.sessionBus, roots.systemBus) {}

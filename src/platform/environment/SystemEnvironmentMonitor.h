@@ -31,7 +31,8 @@ namespace tavigo {
 // the defaults (no battery, 0, false, empty).
 class SystemEnvironmentMonitor {
   public:
-    explicit SystemEnvironmentMonitor(SystemEnvironmentRoots roots);
+    // `logger`, when given, hears once of a missing sound-server client library.
+    explicit SystemEnvironmentMonitor(SystemEnvironmentRoots roots, QuorAppLogger* logger = nullptr);
 
     // Call on the GUI thread (the X connection and the application names live there).
     [[nodiscard]] SystemEnvironmentSnapshot sample(

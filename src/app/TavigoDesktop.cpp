@@ -99,9 +99,10 @@ void TavigoDesktop::buildTray() {
                                              showStudio();
                                          },
                                      .quit = [] { QCoreApplication::quit(); }};
-    tray_ = std::make_unique<MenuBarWakeController>(vm_, actions, [this, actions](QWidget* parent) {
-        return new MenuBarWakePopoverView(vm_, actions, parent);
-    });
+    tray_ = std::make_unique<MenuBarWakeController>(
+        vm_, actions,
+        [this, actions](QWidget* parent) { return new MenuBarWakePopoverView(vm_, actions, parent); },
+        MenuBarPanelSources::ofSession(setup_.sessionBus));
 }
 
 void TavigoDesktop::openSettings() {

@@ -21,7 +21,7 @@ struct TavigoDesktopSetup {
     std::function<bool()> hasTrayHost{};
     // The settings file the studio window's frame is kept in.
     QString settingsFile{QuorLanguagePreference::standardSettingsFile()};
-    // Where the desktop's title-bar settings are read.
+    // Where the desktop's title-bar settings and colour scheme are read.
     QDBusConnection sessionBus{QDBusConnection::sessionBus()};
     // Where the menu's feedback item and the studio header's feedback button lead.
     QuorFeedbackSetup feedback{};

@@ -4,22 +4,15 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <thread>
 #include <utility>
+
+#include "platform/x11/XcbReply.h"
 
 namespace tavigo {
 
 namespace {
-
-// Frees an xcb reply or error.
-struct FreeDeleter {
-    void operator()(void* pointer) const { std::free(pointer); }
-};
-template <class T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 bool succeeded(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
     return XcbReply<xcb_generic_error_t>(xcb_request_check(connection, cookie)) == nullptr;

@@ -16,12 +16,6 @@ namespace tavigo {
 
 namespace {
 
-// The idle symbol is drawn like the panel's text: the desktop theme's window text colour, which Qt
-// takes from the platform theme.
-QColor panelTextColor() {
-    return QGuiApplication::palette().color(QPalette::WindowText);
-}
-
 // An XEmbed icon reports a click from inside its mouse event, whose modifiers Qt holds while a button
 // is down; a StatusNotifierItem host reports it over D-Bus afterwards, so the keyboard is asked then.
 Qt::KeyboardModifiers clickModifiers() {
@@ -37,10 +31,12 @@ QScreen* screenAround(QPoint point) {
 }  // namespace
 
 MenuBarWakeController::MenuBarWakeController(WakeStudioViewModel& viewModel, MenuBarWakeActions actions,
-                                             PopoverContentFactory popoverContent, QObject* parent)
+                                             PopoverContentFactory popoverContent,
+                                             MenuBarPanelSources panelSources, QObject* parent)
     : QObject(parent),
       vm_(viewModel),
       actions_(std::move(actions)),
+      panelSources_(std::move(panelSources)),
       popover_(std::make_unique<MenuBarWakePopoverWindow>(
           std::move(popoverContent), [this](bool visible) { vm_.setPopoverVisible(visible); })) {
     connect(&trayIcon_, &QSystemTrayIcon::activated, this,
@@ -56,7 +52,7 @@ MenuBarWakeController::MenuBarWakeController(WakeStudioViewModel& viewModel, Men
             render();
         }
     });
-    // The idle symbol takes the palette's text colour, so a change of the desktop's theme redraws it.
+    // The idle symbol may take the palette's text colour, so a change of the desktop's theme redraws it.
     QCoreApplication::instance()->installEventFilter(this);
     render();
     trayIcon_.show();
@@ -124,9 +120,17 @@ bool MenuBarWakeController::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The idle symbol is drawn like the panel's text. The application palette alone misleads on a dark
+// panel under a light application theme, so what the tray manager and the desktop say comes first.
+// Asked afresh for each idle drawing, which happens only when the state changes.
+QColor MenuBarWakeController::idleColor() const {
+    return menuBarIdleColor(
+        readMenuBarPanelHints(panelSources_, QGuiApplication::palette().color(QPalette::WindowText)));
+}
+
 void MenuBarWakeController::render() {
     const MenuBarStatusUIState state = makeMenuBarStatusUIState(vm_);
-    const QColor color = state.awakeTone.value_or(panelTextColor());
+    const QColor color = state.awakeTone ? *state.awakeTone : idleColor();
     if (state.symbol != iconSymbol_ || color != iconColor_) {
         iconSymbol_ = state.symbol;
         iconColor_ = color;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/tray/MenuBarPanelSources.h"
 #include "ui/tray/MenuBarWakeActions.h"
 
 namespace tavigo {
@@ -19,7 +20,8 @@ class WakeStudioViewModel;
 // reach this controller, which toggles keep-awake or builds the menu as the settings say.
 //
 // The icon, its colour and its tooltip follow the controller's session, settings, screen lock,
-// language and closed-display guard, and its clock while a session runs. The popover reports its
+// language and closed-display guard, and its clock while a session runs; while idle the icon takes the
+// panel's text colour as `panelSources` tell it. The popover reports its
 // visibility to the controller (`setPopoverVisible`) on every change. Must be destroyed before the
 // view model.
 class MenuBarWakeController : public QObject {
@@ -30,7 +32,8 @@ class MenuBarWakeController : public QObject {
     using PopoverContentFactory = std::function<QWidget*(QWidget* parent)>;
 
     MenuBarWakeController(WakeStudioViewModel& viewModel, MenuBarWakeActions actions,
-                          PopoverContentFactory popoverContent, QObject* parent = nullptr);
+                          PopoverContentFactory popoverContent, MenuBarPanelSources panelSources,
+                          QObject* parent = nullptr);
     ~MenuBarWakeController() override;
 
     // Opens the popover beside the icon (at the pointer where the icon's place is unknown), kept on
@@ -53,9 +56,11 @@ class MenuBarWakeController : public QObject {
 
   private:
     void render();
+    [[nodiscard]] QColor idleColor() const;
 
     WakeStudioViewModel& vm_;
     MenuBarWakeActions actions_;
+    MenuBarPanelSources panelSources_;
     QSystemTrayIcon trayIcon_;
     std::unique_ptr<MenuBarWakePopoverWindow> popover_;
     std::unique_ptr<QMenu> contextMenu_;

@@ -6,12 +6,14 @@
 #include <QTimeZone>
 #include <memory>
 
+#include "XcbTestClient.h"
 #include "XvfbDisplay.h"
 #include "platform/environment/SystemEnvironmentMonitor.h"
 
 namespace tavigo {
 namespace {
 
+using testing::XcbTestClient;
 using testing::XvfbDisplay;
 
 const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
@@ -30,49 +32,29 @@ SystemEnvironmentRoots rootsOnDisplay(const QString& displayName) {
 // note of which window is active.
 class WindowManagerStandIn {
   public:
-    explicit WindowManagerStandIn(const QString& displayName)
-        : connection_(xcb_connect(displayName.toLocal8Bit().constData(), nullptr), &xcb_disconnect) {}
+    explicit WindowManagerStandIn(const QString& displayName) : client_(displayName) {}
 
-    [[nodiscard]] bool isConnected() const { return xcb_connection_has_error(connection_.get()) == 0; }
+    [[nodiscard]] bool isConnected() const { return client_.isConnected(); }
 
     xcb_window_t createWindowOfProcess(uint32_t pid) {
-        xcb_connection_t* c = connection_.get();
+        xcb_connection_t* c = client_.connection();
         const xcb_window_t window = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root(), 0, 0, 200, 100, 0,
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, client_.root(), 0, 0, 200, 100, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
-                            &pid);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, client_.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL,
+                            32, 1, &pid);
         xcb_flush(c);
         return window;
     }
 
     void activate(xcb_window_t window) {
-        xcb_change_property(connection_.get(), XCB_PROP_MODE_REPLACE, root(), atom("_NET_ACTIVE_WINDOW"),
-                            XCB_ATOM_WINDOW, 32, 1, &window);
-        xcb_aux_sync();
+        xcb_change_property(client_.connection(), XCB_PROP_MODE_REPLACE, client_.root(),
+                            client_.atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1, &window);
+        client_.sync();
     }
 
   private:
-    xcb_window_t root() const {
-        return xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
-    }
-
-    xcb_atom_t atom(const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection_.get(),
-            xcb_intern_atom(connection_.get(), 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-        const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return value;
-    }
-
-    // Waits until the server has handled everything sent so far.
-    void xcb_aux_sync() {
-        std::free(
-            xcb_get_input_focus_reply(connection_.get(), xcb_get_input_focus(connection_.get()), nullptr));
-    }
-
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_;
+    XcbTestClient client_;
 };
 
 class EnvironmentOnX11 : public ::testing::Test {

@@ -22,19 +22,24 @@ class TrayRig {
     MenuBarWakeController& make() {
         WakeStudioViewModel& vm = ui.make();
         MenuBarWakeActions actions{[this] { ++openStudioCount; }, [this] { ++quitCount; }};
-        tray = std::make_unique<MenuBarWakeController>(vm, std::move(actions), [this](QWidget* parent) {
-            ++popoverBuilds;
-            auto* content = new QWidget(parent);
-            content->setFixedSize(popoverSize);
-            popoverContent = content;
-            return content;
-        });
+        tray = std::make_unique<MenuBarWakeController>(
+            vm, std::move(actions),
+            [this](QWidget* parent) {
+                ++popoverBuilds;
+                auto* content = new QWidget(parent);
+                content->setFixedSize(popoverSize);
+                popoverContent = content;
+                return content;
+            },
+            panelSources);
         return *tray;
     }
 
     WakeStudioViewModel& vm() { return ui.vm(); }
 
     UiRig ui;
+    // None by default, so that the idle icon takes the palette's text colour whatever the desktop.
+    MenuBarPanelSources panelSources;
     int openStudioCount{};
     int quitCount{};
     int popoverBuilds{};

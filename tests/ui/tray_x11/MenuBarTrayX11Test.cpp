@@ -5,10 +5,13 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "../tray/TrayRig.h"
 #include "OpenboxDesktop.h"
+#include "XcbTestClient.h"
 
 namespace tavigo::testing {
 namespace {
@@ -134,6 +137,39 @@ QRect makeEmbedded(TrayRig& rig) {
         return info.isViewable;
     });
     return area;
+}
+
+// Publishes `colors` (normal, error and warning and success colours, 16 bits a channel) on the
+// window of the panel's tray manager, as a panel with a theme of its own does; empty removes them.
+void publishTrayColors(const std::vector<uint32_t>& colors) {
+    const XcbTestClient client(TrayDesktop::display().name());
+    xcb_connection_t* c = client.connection();
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, client.atom("_NET_SYSTEM_TRAY_S0")),
+                                      nullptr),
+        &std::free);
+    ASSERT_TRUE(owner && owner->owner != XCB_WINDOW_NONE) << "tint2 owns no tray selection";
+    const xcb_atom_t property = client.atom("_NET_SYSTEM_TRAY_COLORS");
+    if (colors.empty()) {
+        xcb_delete_property(c, owner->owner, property);
+    } else {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, owner->owner, property, XCB_ATOM_CARDINAL, 32,
+                            colors.size(), colors.data());
+    }
+    client.sync();
+}
+
+TEST(MenuBarTrayX11Test, TheIdleIconTakesTheForegroundTheTrayManagerPublishes) {
+    publishTrayColors({0xFFFF, 0xE0E0, 0x4040, 0xFFFF, 0, 0, 0xFFFF, 0x8080, 0, 0, 0xFFFF, 0});
+    TrayRig rig;
+    rig.panelSources.x11DisplayName = TrayDesktop::display().name();
+    const MenuBarWakeController& tray = rig.make();
+    EXPECT_EQ(drawnColor(tray.trayIcon().icon()), QColor(0xFF, 0xE0, 0x40));
+
+    publishTrayColors({});
+    rig.vm().setLanguage(QuorLanguage::tr);
+    EXPECT_EQ(drawnColor(tray.trayIcon().icon()), QGuiApplication::palette().color(QPalette::WindowText))
+        << "without the tray manager's colours: the palette's text colour";
 }
 
 TEST(MenuBarTrayX11Test, TheIconIsEmbeddedInThePanelsTray) {

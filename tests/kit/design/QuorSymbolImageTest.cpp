@@ -36,7 +36,7 @@ QStringList symbolSourceFiles() {
 const QStringList notSymbols =
     QStringLiteral(
         "15m 1h 2h 30m 4h close csv headline hint json maximize minimize none "
-        "org.gnome.desktop.wm.preferences origin quor.symbol quor.tray s status subtitle wayland")
+        "org.gnome.desktop.wm.preferences origin quor.symbol quor.tray s status subtitle wayland xcb")
         .split(u' ');
 
 // Every quoted name of a symbol's shape in the sources, and the file that first quotes it.

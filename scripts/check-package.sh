@@ -8,6 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/package}
 
+# lintian is the check's own tool, not the build's, so it is installed here when missing.
+if ! command -v lintian >/dev/null; then
+  apt-get update >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends lintian >/dev/null
+fi
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIGO_BUILD_TESTS=OFF
 fi
@@ -19,7 +25,7 @@ echo "== package: $(basename "$deb")"
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
 echo "== lintian"
-lintian --no-tag-display-limit "$deb" | tee "$build/lintian.txt" || true
+lintian --tag-display-limit 0 "$deb" | tee "$build/lintian.txt" || true
 # Errors fail the check at the end; the steps below still run, so that one run shows every fault.
 lintian_errors=$(grep -c '^E:' "$build/lintian.txt" || true)
 

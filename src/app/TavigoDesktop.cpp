@@ -68,7 +68,9 @@ WakeStudioWindowController& TavigoDesktop::studioWindow() {
 }
 
 QuorAppMenuController& TavigoDesktop::menu() {
-    studioWindow();
+    if (!window_) {
+        buildStudio();
+    }
     return *menu_;
 }
 

@@ -15,13 +15,14 @@ MenuBarPanelSources MenuBarPanelSources::ofSession(const QDBusConnection& sessio
 }
 
 MenuBarPanelHints readMenuBarPanelHints(const MenuBarPanelSources& sources, const QColor& paletteText) {
-    MenuBarPanelHints hints{.panelAlwaysDark = menuBarPanelAlwaysDark(sources.currentDesktop),
-                            .prefersDarkScheme = readPrefersDarkColorScheme(sources.sessionBus),
-                            .paletteText = paletteText};
+    std::optional<QColor> trayForeground;
     if (const auto rgb = readSystemTrayForeground(sources.x11DisplayName)) {
-        hints.trayForeground = QColor::fromRgba64(rgb->red, rgb->green, rgb->blue);
+        trayForeground = QColor::fromRgba64(rgb->red, rgb->green, rgb->blue);
     }
-    return hints;
+    return {.trayForeground = trayForeground,
+            .panelAlwaysDark = menuBarPanelAlwaysDark(sources.currentDesktop),
+            .prefersDarkScheme = readPrefersDarkColorScheme(sources.sessionBus),
+            .paletteText = paletteText};
 }
 
 }  // namespace tavigo
